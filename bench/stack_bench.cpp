@@ -1,0 +1,148 @@
+// The stack side by side with what a C++ user would pick instead: a reserved
+// std::vector<int32_t>, with std::find in place of search. Each benchmark is
+// written once and run on both sides.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "stack.h"
+
+namespace {
+
+class StackSide {
+ public:
+  explicit StackSide(std::int32_t capacity) : stack_(createStack(capacity)) {}
+  StackSide(const StackSide&) = delete;
+  StackSide& operator=(const StackSide&) = delete;
+  ~StackSide() { deleteStack(stack_); }
+
+  bool ready() const { return stack_ != nullptr; }
+  void push(std::int32_t value) { ::push(stack_, value); }
+  void pop() { ::pop(stack_); }
+  std::int32_t peek() const { return ::peek(stack_); }
+  std::int32_t search(std::int32_t value) const {
+    return ::search(stack_, value);
+  }
+
+ private:
+  Stack* stack_;
+};
+
+class VectorSide {
+ public:
+  explicit VectorSide(std::int32_t capacity) {
+    values_.reserve(static_cast<std::size_t>(capacity));
+  }
+
+  static bool ready() { return true; }
+  void push(std::int32_t value) { values_.push_back(value); }
+  void pop() { values_.pop_back(); }
+  std::int32_t peek() const { return values_.back(); }
+  std::int32_t search(std::int32_t value) const {
+    return std::find(values_.begin(), values_.end(), value) != values_.end()
+               ? value
+               : -1;
+  }
+
+ private:
+  std::vector<std::int32_t> values_;
+};
+
+// A side filled with 0 to n-1, bottom first.
+template <typename Side>
+void fill(Side& side, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    side.push(i);
+  }
+}
+
+std::int32_t sizeOf(const benchmark::State& state) {
+  return static_cast<std::int32_t>(state.range(0));
+}
+
+template <typename Side>
+void BM_PushPop(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  Side side(n);
+  if (!side.ready()) {
+    state.SkipWithError("createStack failed");
+    return;
+  }
+  for (auto _ : state) {
+    fill(side, n);
+    for (std::int32_t i = 0; i < n; ++i) {
+      side.pop();
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+template <typename Side>
+void BM_PeekFull(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  Side side(n);
+  if (!side.ready()) {
+    state.SkipWithError("createStack failed");
+    return;
+  }
+  fill(side, n);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(side.peek());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+// Searches for `target(n)` in a full side; items are the values scanned.
+template <typename Side, std::int32_t (*target)(std::int32_t),
+          std::int64_t (*scanned)(std::int32_t)>
+void BM_Search(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  Side side(n);
+  if (!side.ready()) {
+    state.SkipWithError("createStack failed");
+    return;
+  }
+  fill(side, n);
+  std::int32_t value = target(n);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(side.search(value));
+  }
+  state.SetItemsProcessed(state.iterations() * scanned(n));
+}
+
+std::int32_t missing(std::int32_t n) { return n; }
+std::int32_t bottom(std::int32_t /*n*/) { return 0; }
+std::int64_t everyValue(std::int32_t n) { return n; }
+std::int64_t oneValue(std::int32_t /*n*/) { return 1; }
+
+template <typename Side>
+void BM_SearchMissing(benchmark::State& state) {
+  BM_Search<Side, missing, everyValue>(state);
+}
+
+template <typename Side>
+void BM_SearchBottom(benchmark::State& state) {
+  BM_Search<Side, bottom, oneValue>(state);
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(8)->Arg(1024)->Arg(1 << 20);
+}
+
+BENCHMARK_TEMPLATE(BM_PushPop, StackSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_PushPop, VectorSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_PeekFull, StackSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_PeekFull, VectorSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_SearchMissing, StackSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_SearchMissing, VectorSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_SearchBottom, StackSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_SearchBottom, VectorSide)->Apply(sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,42 @@
+// The demonstration: one fixed run of the stack operations, three lines of
+// output, status 0. Arguments are ignored and nothing is read.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "stack.h"
+
+namespace {
+
+// Flushes and closes standard output. A run whose output did not reach its
+// destination (a full disk, a closed descriptor) must not exit 0.
+int finishOutput() {
+  const bool failedEarlier = std::ferror(stdout) != 0;
+  const bool closeFailed = std::fclose(stdout) != 0;
+  if (!failedEarlier && !closeFailed) {
+    return EXIT_SUCCESS;
+  }
+  std::fprintf(stderr, "stack-demo: write error: %s\n", std::strerror(errno));
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main() {
+  Stack* stack = createStack(8);
+  if (stack == nullptr) {
+    std::fputs("stack-demo: cannot allocate the stack\n", stderr);
+    return EXIT_FAILURE;
+  }
+  push(stack, 7);
+  push(stack, 8);
+  std::printf("%d\n", peek(stack));
+  std::printf("%d\n", search(stack, 7));
+  pop(stack);
+  push(stack, 9);
+  printStack(stack);
+  deleteStack(stack);
+  return finishOutput();
+}

@@ -1,0 +1,86 @@
+#include "stack.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef STACK_TEST_HEAP
+// The heap failure tests build this file with STACK_TEST_HEAP and provide
+// these two, so that any request can be refused.
+void* stackTestAllocate(std::size_t bytes) noexcept;
+void stackTestRelease(void* block) noexcept;
+#endif
+
+namespace {
+
+void* allocate(std::size_t bytes) noexcept {
+#ifdef STACK_TEST_HEAP
+  return stackTestAllocate(bytes);
+#else
+  return std::malloc(bytes);
+#endif
+}
+
+void release(void* block) noexcept {
+#ifdef STACK_TEST_HEAP
+  stackTestRelease(block);
+#else
+  std::free(block);
+#endif
+}
+
+}  // namespace
+
+Stack* createStack(std::int32_t capacity) noexcept {
+  if (capacity < 0) {
+    return nullptr;
+  }
+  // Only where size_t is narrower than 34 bits can the array size overflow.
+  if constexpr (SIZE_MAX / sizeof(std::int32_t) < INT32_MAX) {
+    if (static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(std::int32_t)) {
+      return nullptr;
+    }
+  }
+  auto* stack = static_cast<Stack*>(allocate(sizeof(Stack)));
+  if (stack == nullptr) {
+    return nullptr;
+  }
+  // A zero-slot array is never touched, so it is not requested at all: the
+  // heap may answer such a request with null.
+  std::int32_t* items = nullptr;
+  if (capacity > 0) {
+    items = static_cast<std::int32_t*>(
+        allocate(static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
+    if (items == nullptr) {
+      release(stack);
+      return nullptr;
+    }
+  }
+  *stack = Stack{items, capacity, 0, -1};
+  return stack;
+}
+
+int deleteStack(Stack* stack) noexcept {
+  if (stack == nullptr) {
+    return 0;
+  }
+  release(stack->items);
+  release(stack);
+  return 0;
+}
+
+void printStack(const Stack* stack) {
+  for (std::int32_t i = 0; i < stack->size; ++i) {
+    std::printf("%d ", stack->items[i]);
+  }
+  std::printf("\n");
+}
+
+namespace stack_internal {
+
+void reportFull() { std::fputs("Stack is full\n", stdout); }
+
+void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
+
+}  // namespace stack_internal

@@ -1,0 +1,91 @@
+// Seeded random sequences of every operation, checked step by step against
+// the reference model.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "model_check.h"
+#include "stack.h"
+#include "stack_model.h"
+
+namespace {
+
+constexpr int kSeedsPerCapacity = 10;
+constexpr int kStepsPerSeed = 1000;
+
+// Draws from the engine's raw output only, so that the sequence is the same
+// on every platform. -1, 0 and the extremes come up often, small values
+// often enough for search to hit and for duplicates to occur.
+class StepSource {
+ public:
+  explicit StepSource(std::uint32_t seed) : engine_(seed) {}
+
+  Step next() {
+    const std::uint32_t pick = draw() % 20;
+    if (pick < 8) {
+      return {Operation::kPush, value()};
+    }
+    if (pick < 13) {
+      return {Operation::kPop, 0};
+    }
+    if (pick < 16) {
+      return {Operation::kSearch, value()};
+    }
+    if (pick < 18) {
+      return {Operation::kPeek, 0};
+    }
+    return {Operation::kPrintStack, 0};
+  }
+
+ private:
+  std::uint32_t draw() { return static_cast<std::uint32_t>(engine_()); }
+
+  std::int32_t value() {
+    switch (draw() % 8) {
+      case 0:
+        return -1;
+      case 1:
+        return 0;
+      case 2:
+        return std::numeric_limits<std::int32_t>::min();
+      case 3:
+        return std::numeric_limits<std::int32_t>::max();
+      case 4:
+      case 5:
+        return static_cast<std::int32_t>(draw() % 7) - 3;
+      default:
+        return static_cast<std::int32_t>(draw());
+    }
+  }
+
+  std::mt19937 engine_;
+};
+
+class ModelTest : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(ModelTest, RandomSequencesMatchTheModel) {
+  const std::int32_t capacity = GetParam();
+  for (int s = 0; s < kSeedsPerCapacity; ++s) {
+    const auto seed = static_cast<std::uint32_t>(capacity * 1000 + s);
+    Stack* stack = createStack(capacity);
+    ASSERT_NE(nullptr, stack);
+    StackModel model(capacity);
+    ModelCheck check(*stack, model);
+    StepSource steps(seed);
+    for (int step = 0; step < kStepsPerSeed; ++step) {
+      const std::string difference = check.apply(steps.next());
+      if (!difference.empty()) {
+        deleteStack(stack);
+        FAIL() << "seed " << seed << ", step " << step << ": " << difference;
+      }
+    }
+    deleteStack(stack);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Capacities, ModelTest, ::testing::Range(0, 11));
+
+}  // namespace
