@@ -42,13 +42,11 @@ Stack* createStack(std::int32_t capacity) noexcept;
 // ignored, so whatever createStack returned can be passed. Cannot fail.
 int deleteStack(Stack* stack) noexcept;
 
-// Writes the held values bottom to top as "%d " each, then "\n". Cannot fail.
+// Writes the held values bottom to top as "%d " each, then "\n". Has no
+// failure result: a failed write shows only in ferror(stdout).
 void printStack(const Stack* stack);
 
-// The cold paths of push, pop and peek: they only write the message. A call
-// to them may, for all the compiler knows, change the record, so push and pop
-// store `size` again afterwards. That changes nothing, but it lets a caller's
-// loop keep `size` in a register instead of reloading it after every call.
+// The cold paths of push, pop and peek, out of line: they write the message.
 namespace stack_internal {
 void reportFull();
 void reportEmpty();
@@ -60,7 +58,6 @@ inline void push(Stack* stack, std::int32_t value) {
   const std::int32_t size = stack->size;
   if (size == stack->capacity) {
     stack_internal::reportFull();
-    stack->size = size;  // restated: see stack_internal
     return;
   }
   stack->items[size] = value;
@@ -74,7 +71,6 @@ inline void pop(Stack* stack) {
   const std::int32_t size = stack->size;
   if (size == 0) {
     stack_internal::reportEmpty();
-    stack->size = 0;  // restated: see stack_internal
     return;
   }
   stack->size = size - 1;

@@ -1,6 +1,6 @@
-// createStack and deleteStack against a heap that can refuse any request.
-// This binary builds the unit with STACK_TEST_HEAP, so its heap requests go
-// through the test heap.
+// createStack and deleteStack against a heap that can refuse any request and
+// answers zero-byte requests with null. This binary builds the unit with
+// STACK_TEST_HEAP, so its heap requests go through the test heap.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ class CreateStackHeapTest : public ::testing::TestWithParam<std::int32_t> {
   void TearDown() override {
     EXPECT_EQ(0U, test_heap::liveBlocks());
     EXPECT_EQ(0, test_heap::badReleases());
+    EXPECT_EQ(0, test_heap::overruns());
   }
 };
 
@@ -25,6 +26,18 @@ TEST_P(CreateStackHeapTest, DeleteReleasesEverything) {
   ASSERT_NE(nullptr, stack);
   EXPECT_LT(0U, test_heap::liveBlocks());
   EXPECT_EQ(0, deleteStack(stack));
+}
+
+// Every slot is written, and nothing past the array.
+TEST_P(CreateStackHeapTest, FullStackStaysInsideItsArray) {
+  test_heap::reset(0);
+  Stack* stack = createStack(GetParam());
+  ASSERT_NE(nullptr, stack);
+  for (std::int32_t value = 0; value < GetParam(); ++value) {
+    push(stack, value);
+  }
+  EXPECT_EQ(GetParam(), stack->size);
+  deleteStack(stack);
 }
 
 // Refuses each request that a successful createStack makes, one at a time:

@@ -163,6 +163,15 @@ TEST(DemoTest, HungUpTerminal) {
   EXPECT_EQ(1, run.status);
 }
 
+// This build of the demonstration runs on the test heap, which fails the
+// run at exit if anything was not released or was released wrongly.
+TEST(DemoTest, ReleasesEverything) {
+  const ProgramRun run = runProgram(STACK_DEMO_TEST_HEAP_PATH, {});
+  EXPECT_EQ("8\n7\n7 9 \n", run.out);
+  EXPECT_EQ("", run.err);
+  EXPECT_EQ(0, run.status);
+}
+
 // This build of the demonstration gets null from createStack.
 TEST(DemoTest, NoHeap) {
   const ProgramRun run = runProgram(STACK_DEMO_NO_HEAP_PATH, {});

@@ -1,5 +1,6 @@
 #include "test_heap.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -9,10 +10,31 @@ void stackTestRelease(void* block) noexcept;
 
 namespace {
 
+constexpr std::size_t kGuardBytes = 16;
+constexpr unsigned char kGuard = 0x5A;
+constexpr unsigned char kReleased = 0xA5;
+
 struct HeapState {
+  HeapState() = default;
+  HeapState(const HeapState&) = delete;
+  HeapState& operator=(const HeapState&) = delete;
+
+  // Runs at exit: a leak or a bad release found nowhere else fails the run.
+  ~HeapState() {
+    if (live.empty() && badReleases == 0 && overruns == 0) {
+      return;
+    }
+    std::fprintf(stderr,
+                 "test heap: %zu blocks never released, %d bad releases, "
+                 "%d overruns\n",
+                 live.size(), badReleases, overruns);
+    std::_Exit(EXIT_FAILURE);
+  }
+
   int requests = 0;
   int refused = 0;
   int badReleases = 0;
+  int overruns = 0;
   std::map<void*, std::size_t> live;  // block -> its size in bytes
 };
 
@@ -21,18 +43,29 @@ HeapState& state() {
   return heap;
 }
 
+bool guardIntact(const unsigned char* guard) {
+  for (std::size_t i = 0; i < kGuardBytes; ++i) {
+    if (guard[i] != kGuard) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void* stackTestAllocate(std::size_t bytes) noexcept {
   HeapState& heap = state();
   ++heap.requests;
-  if (heap.requests == heap.refused) {
+  if (heap.requests == heap.refused || bytes == 0) {
     return nullptr;
   }
-  void* block = std::malloc(bytes == 0 ? 1 : bytes);
-  if (block != nullptr) {
-    heap.live.emplace(block, bytes);
+  auto* block = static_cast<unsigned char*>(std::malloc(bytes + kGuardBytes));
+  if (block == nullptr) {
+    return nullptr;
   }
+  std::memset(block + bytes, kGuard, kGuardBytes);
+  heap.live.emplace(block, bytes);
   return block;
 }
 
@@ -48,7 +81,11 @@ void stackTestRelease(void* block) noexcept {
     ++heap.badReleases;
     return;
   }
-  std::memset(block, 0xA5, found->second);
+  auto* bytes = static_cast<unsigned char*>(block);
+  if (!guardIntact(bytes + found->second)) {
+    ++heap.overruns;
+  }
+  std::memset(bytes, kReleased, found->second);
   heap.live.erase(found);
   std::free(block);
 }
@@ -60,6 +97,7 @@ void reset(int refused) {
   heap.requests = 0;
   heap.refused = refused;
   heap.badReleases = 0;
+  heap.overruns = 0;
 }
 
 int requests() { return state().requests; }
@@ -67,5 +105,7 @@ int requests() { return state().requests; }
 std::size_t liveBlocks() { return state().live.size(); }
 
 int badReleases() { return state().badReleases; }
+
+int overruns() { return state().overruns; }
 
 }  // namespace test_heap

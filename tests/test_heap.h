@@ -1,5 +1,8 @@
-// A heap for the unit built with STACK_TEST_HEAP: it refuses the request the
-// test names, and it checks every release against the blocks it handed out.
+// A heap for the unit built with STACK_TEST_HEAP. It refuses the request a
+// test names, answers a zero-byte request with null (as a C heap may), and
+// checks every release against the blocks it handed out, the bytes just past
+// each block included. Whatever is still wrong when the process exits is
+// reported on standard error, and the exit status becomes 1.
 
 #ifndef TEST_HEAP_H_
 #define TEST_HEAP_H_
@@ -8,8 +11,9 @@
 
 namespace test_heap {
 
-// Starts counting afresh: forgets the requests made so far, and refuses the
-// `refused`-th request from now on (1 is the next one; 0 refuses none).
+// Starts counting afresh: forgets the requests, bad releases and overruns so
+// far, and refuses the `refused`-th request from now on (1 is the next one;
+// 0 refuses none). Blocks still live stay live.
 void reset(int refused);
 
 // Requests made since the last reset, refused ones included.
@@ -20,6 +24,9 @@ std::size_t liveBlocks();
 
 // Releases of a block that was never handed out, or was already released.
 int badReleases();
+
+// Released blocks whose bytes just past the end had been written.
+int overruns();
 
 }  // namespace test_heap
 
