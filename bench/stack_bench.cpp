@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "stack.h"
@@ -14,12 +15,14 @@ namespace {
 
 class StackSide {
  public:
-  explicit StackSide(std::int32_t capacity) : stack_(createStack(capacity)) {}
+  explicit StackSide(std::int32_t capacity) : stack_(createStack(capacity)) {
+    if (stack_ == nullptr) {
+      throw std::bad_alloc();
+    }
+  }
   StackSide(const StackSide&) = delete;
   StackSide& operator=(const StackSide&) = delete;
   ~StackSide() { deleteStack(stack_); }
-
-  bool ready() const { return stack_ != nullptr; }
   void push(std::int32_t value) { ::push(stack_, value); }
   void pop() { ::pop(stack_); }
   std::int32_t peek() const { return ::peek(stack_); }
@@ -37,7 +40,6 @@ class VectorSide {
     values_.reserve(static_cast<std::size_t>(capacity));
   }
 
-  static bool ready() { return true; }
   void push(std::int32_t value) { values_.push_back(value); }
   void pop() { values_.pop_back(); }
   std::int32_t peek() const { return values_.back(); }
@@ -51,7 +53,7 @@ class VectorSide {
   std::vector<std::int32_t> values_;
 };
 
-// A side filled with 0 to n-1, bottom first.
+// Pushes 0 to n-1, bottom first.
 template <typename Side>
 void fill(Side& side, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) {
@@ -67,10 +69,6 @@ template <typename Side>
 void BM_PushPop(benchmark::State& state) {
   const std::int32_t n = sizeOf(state);
   Side side(n);
-  if (!side.ready()) {
-    state.SkipWithError("createStack failed");
-    return;
-  }
   for (auto _ : state) {
     fill(side, n);
     for (std::int32_t i = 0; i < n; ++i) {
@@ -85,10 +83,6 @@ template <typename Side>
 void BM_PeekFull(benchmark::State& state) {
   const std::int32_t n = sizeOf(state);
   Side side(n);
-  if (!side.ready()) {
-    state.SkipWithError("createStack failed");
-    return;
-  }
   fill(side, n);
   for (auto _ : state) {
     benchmark::DoNotOptimize(side.peek());
@@ -96,38 +90,28 @@ void BM_PeekFull(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// Searches for `target(n)` in a full side; items are the values scanned.
-template <typename Side, std::int32_t (*target)(std::int32_t),
-          std::int64_t (*scanned)(std::int32_t)>
-void BM_Search(benchmark::State& state) {
+// Searches a full side for `value`; the items are the values compared.
+template <typename Side>
+void searchFor(benchmark::State& state, std::int32_t value,
+               std::int64_t compared) {
   const std::int32_t n = sizeOf(state);
   Side side(n);
-  if (!side.ready()) {
-    state.SkipWithError("createStack failed");
-    return;
-  }
   fill(side, n);
-  std::int32_t value = target(n);
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
     benchmark::DoNotOptimize(side.search(value));
   }
-  state.SetItemsProcessed(state.iterations() * scanned(n));
+  state.SetItemsProcessed(state.iterations() * compared);
 }
-
-std::int32_t missing(std::int32_t n) { return n; }
-std::int32_t bottom(std::int32_t /*n*/) { return 0; }
-std::int64_t everyValue(std::int32_t n) { return n; }
-std::int64_t oneValue(std::int32_t /*n*/) { return 1; }
 
 template <typename Side>
 void BM_SearchMissing(benchmark::State& state) {
-  BM_Search<Side, missing, everyValue>(state);
+  searchFor<Side>(state, sizeOf(state), sizeOf(state));
 }
 
 template <typename Side>
 void BM_SearchBottom(benchmark::State& state) {
-  BM_Search<Side, bottom, oneValue>(state);
+  searchFor<Side>(state, 0, 1);
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 #include "model_check.h"
@@ -19,22 +18,9 @@ namespace {
 
 constexpr std::int32_t kMaxCapacity = 16;
 
-// -1, 0 and the extremes as often as any other value.
 std::int32_t consumeValue(FuzzedDataProvider& input) {
-  switch (input.ConsumeIntegralInRange(0, 5)) {
-    case 0:
-      return -1;
-    case 1:
-      return 0;
-    case 2:
-      return std::numeric_limits<std::int32_t>::min();
-    case 3:
-      return std::numeric_limits<std::int32_t>::max();
-    case 4:
-      return input.ConsumeIntegralInRange(-3, 3);
-    default:
-      return input.ConsumeIntegral<std::int32_t>();
-  }
+  const int kind = input.ConsumeIntegralInRange(0, kValueKinds - 1);
+  return pickValue(kind, input.ConsumeIntegral<std::uint32_t>());
 }
 
 Step consumeStep(FuzzedDataProvider& input) {

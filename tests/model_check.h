@@ -6,6 +6,7 @@
 #define MODEL_CHECK_H_
 
 #include <cstdint>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,29 @@ struct Step {
   Operation operation;
   std::int32_t value;  // pushed or searched for; unused by the others
 };
+
+// The values that find faults: -1 (the no-value mark), 0, the extremes,
+// small values that repeat (so that search hits and duplicates occur), and
+// any other. `kind` picks one of them; `raw` supplies the bits for the last
+// two, and is ignored by the others.
+constexpr int kValueKinds = 6;
+
+inline std::int32_t pickValue(int kind, std::uint32_t raw) {
+  switch (kind) {
+    case 0:
+      return -1;
+    case 1:
+      return 0;
+    case 2:
+      return std::numeric_limits<std::int32_t>::min();
+    case 3:
+      return std::numeric_limits<std::int32_t>::max();
+    case 4:
+      return static_cast<std::int32_t>(raw % 7) - 3;
+    default:
+      return static_cast<std::int32_t>(raw);
+  }
+}
 
 inline const char* operationName(Operation operation) {
   switch (operation) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <random>
 
 #include "model_check.h"
@@ -17,8 +16,7 @@ constexpr int kSeedsPerCapacity = 10;
 constexpr int kStepsPerSeed = 1000;
 
 // Draws from the engine's raw output only, so that the sequence is the same
-// on every platform. -1, 0 and the extremes come up often, small values
-// often enough for search to hit and for duplicates to occur.
+// on every platform.
 class StepSource {
  public:
   explicit StepSource(std::uint32_t seed) : engine_(seed) {}
@@ -43,22 +41,11 @@ class StepSource {
  private:
   std::uint32_t draw() { return static_cast<std::uint32_t>(engine_()); }
 
+  // Any kind past the last is "any value", so that one comes up twice as
+  // often as each of the others.
   std::int32_t value() {
-    switch (draw() % 8) {
-      case 0:
-        return -1;
-      case 1:
-        return 0;
-      case 2:
-        return std::numeric_limits<std::int32_t>::min();
-      case 3:
-        return std::numeric_limits<std::int32_t>::max();
-      case 4:
-      case 5:
-        return static_cast<std::int32_t>(draw() % 7) - 3;
-      default:
-        return static_cast<std::int32_t>(draw());
-    }
+    const auto kind = static_cast<int>(draw() % (kValueKinds + 1));
+    return pickValue(kind, draw());
   }
 
   std::mt19937 engine_;
