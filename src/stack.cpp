@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #ifdef STACK_TEST_HEAP
 // The heap failure tests build this file with STACK_TEST_HEAP and provide
@@ -42,8 +43,8 @@ Stack* createStack(std::int32_t capacity) noexcept {
       return nullptr;
     }
   }
-  auto* stack = static_cast<Stack*>(allocate(sizeof(Stack)));
-  if (stack == nullptr) {
+  void* record = allocate(sizeof(Stack));
+  if (record == nullptr) {
     return nullptr;
   }
   // A zero-slot array is never touched, so it is not requested at all: the
@@ -53,12 +54,11 @@ Stack* createStack(std::int32_t capacity) noexcept {
     items = static_cast<std::int32_t*>(
         allocate(static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
     if (items == nullptr) {
-      release(stack);
+      release(record);
       return nullptr;
     }
   }
-  *stack = Stack{items, capacity, 0, -1};
-  return stack;
+  return new (record) Stack{items, capacity, 0, -1};
 }
 
 int deleteStack(Stack* stack) noexcept {
