@@ -9,29 +9,27 @@
 #include <new>
 #include <vector>
 
-#include "stack.h"
+#include "boundedstack/stack.h"
+#include "boundedstack/stack_ptr.h"
 
 namespace {
 
 class StackSide {
  public:
-  explicit StackSide(std::int32_t capacity) : stack_(createStack(capacity)) {
+  explicit StackSide(std::int32_t capacity) : stack_(makeStack(capacity)) {
     if (stack_ == nullptr) {
       throw std::bad_alloc();
     }
   }
-  StackSide(const StackSide&) = delete;
-  StackSide& operator=(const StackSide&) = delete;
-  ~StackSide() { deleteStack(stack_); }
-  void push(std::int32_t value) { ::push(stack_, value); }
-  void pop() { ::pop(stack_); }
-  std::int32_t peek() const { return ::peek(stack_); }
+  void push(std::int32_t value) { ::push(stack_.get(), value); }
+  void pop() { ::pop(stack_.get()); }
+  std::int32_t peek() const { return ::peek(stack_.get()); }
   std::int32_t search(std::int32_t value) const {
-    return ::search(stack_, value);
+    return ::search(stack_.get(), value);
   }
 
  private:
-  Stack* stack_;
+  StackPtr stack_;
 };
 
 class VectorSide {

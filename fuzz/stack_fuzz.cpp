@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "boundedstack/stack_ptr.h"
 #include "model_check.h"
-#include "stack.h"
 #include "stack_model.h"
 
 namespace {
@@ -38,23 +38,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   FuzzedDataProvider input(data, size);
   const auto capacity =
       input.ConsumeIntegralInRange<std::int32_t>(0, kMaxCapacity);
-  Stack* stack = createStack(capacity);
+  const StackPtr stack = makeStack(capacity);
   if (stack == nullptr) {
     std::fprintf(stderr, "createStack(%d) gave null\n", capacity);
     std::abort();
   }
   StackModel model(capacity);
-  {
-    ModelCheck check(*stack, model);
-    for (int step = 0; input.remaining_bytes() > 0; ++step) {
-      const std::string difference = check.apply(consumeStep(input));
-      if (!difference.empty()) {
-        std::fprintf(stderr, "capacity %d, step %d: %s\n", capacity, step,
-                     difference.c_str());
-        std::abort();
-      }
+  ModelCheck check(*stack, model);
+  for (int step = 0; input.remaining_bytes() > 0; ++step) {
+    const std::string difference = check.apply(consumeStep(input));
+    if (!difference.empty()) {
+      std::fprintf(stderr, "capacity %d, step %d: %s\n", capacity, step,
+                   difference.c_str());
+      std::abort();
     }
   }
-  deleteStack(stack);
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "stack.h"
+#include "boundedstack/stack.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "stack.h"
+#include "boundedstack/stack.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "stack.h"
+#include "boundedstack/stack.h"
 #include "test_heap.h"
 
 namespace {

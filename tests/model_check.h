@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "stack.h"
+#include "boundedstack/stack.h"
 #include "stack_model.h"
 #include "stdout_capture.h"
 

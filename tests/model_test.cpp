@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "boundedstack/stack_ptr.h"
 #include "model_check.h"
-#include "stack.h"
 #include "stack_model.h"
 
 namespace {
@@ -57,7 +57,7 @@ TEST_P(ModelTest, RandomSequencesMatchTheModel) {
   const std::int32_t capacity = GetParam();
   for (int s = 0; s < kSeedsPerCapacity; ++s) {
     const auto seed = static_cast<std::uint32_t>(capacity * 1000 + s);
-    Stack* stack = createStack(capacity);
+    const StackPtr stack = makeStack(capacity);
     ASSERT_NE(nullptr, stack);
     StackModel model(capacity);
     ModelCheck check(*stack, model);
@@ -65,11 +65,9 @@ TEST_P(ModelTest, RandomSequencesMatchTheModel) {
     for (int step = 0; step < kStepsPerSeed; ++step) {
       const std::string difference = check.apply(steps.next());
       if (!difference.empty()) {
-        deleteStack(stack);
         FAIL() << "seed " << seed << ", step " << step << ": " << difference;
       }
     }
-    deleteStack(stack);
   }
 }
 

@@ -1,5 +1,5 @@
-// What the operation suites share: a stack that deletes itself, and the
-// capture of what each call writes.
+// What the operation suites share: a stack made with some values already
+// pushed, and the capture of what each call writes.
 
 #ifndef STACK_FIXTURE_H_
 #define STACK_FIXTURE_H_
@@ -8,16 +8,11 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
-#include "stack.h"
+#include "boundedstack/stack.h"
+#include "boundedstack/stack_ptr.h"
 #include "stdout_capture.h"
-
-struct StackDeleter {
-  void operator()(Stack* stack) const { deleteStack(stack); }
-};
-using StackPtr = std::unique_ptr<Stack, StackDeleter>;
 
 // The held values, bottom first, read straight from the record.
 inline std::vector<std::int32_t> heldValues(const Stack& stack) {
@@ -26,11 +21,11 @@ inline std::vector<std::int32_t> heldValues(const Stack& stack) {
 
 class StackTest : public ::testing::Test {
  protected:
-  // A new stack of `capacity` with `values` pushed, bottom first; null if
+  // ::makeStack(capacity) with `values` pushed, bottom first; null if
   // createStack refused.
   static StackPtr makeStack(std::int32_t capacity,
                             std::initializer_list<std::int32_t> values = {}) {
-    StackPtr stack(createStack(capacity));
+    StackPtr stack = ::makeStack(capacity);
     if (stack != nullptr) {
       for (const std::int32_t value : values) {
         push(stack.get(), value);

@@ -1,4 +1,4 @@
-#include "stack.h"
+#include "boundedstack/stack.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 // push, pop, peek and search are defined here so that callers can inline
 // them; the output they write on refusal lives in stack.cpp.
 
-#ifndef STACK_H_
-#define STACK_H_
+#ifndef BOUNDEDSTACK_STACK_H_
+#define BOUNDEDSTACK_STACK_H_
 
 #include <algorithm>
 #include <cstdint>
@@ -95,4 +95,4 @@ inline std::int32_t search(const Stack* stack, std::int32_t value) noexcept {
   return std::find(bottom, end, value) != end ? value : -1;
 }
 
-#endif  // STACK_H_
+#endif  // BOUNDEDSTACK_STACK_H_

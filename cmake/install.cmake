@@ -1,0 +1,47 @@
+# Install rules: the library and its headers, a CMake package for
+# find_package(boundedstack CONFIG) and a pkg-config file. Every path is
+# relative to the prefix, so `cmake --install <build> --prefix P` works for
+# any P (unless an install directory was given as an absolute path).
+
+include(CMakePackageConfigHelpers)
+
+set(boundedstack_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/boundedstack)
+set(boundedstack_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+install(TARGETS boundedstack EXPORT boundedstack-targets)
+install(FILES ${BOUNDEDSTACK_HEADERS}
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/boundedstack)
+install(EXPORT boundedstack-targets NAMESPACE boundedstack::
+  DESTINATION ${boundedstack_config_dir})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack-config.cmake.in
+  ${PROJECT_BINARY_DIR}/boundedstack-config.cmake
+  INSTALL_DESTINATION ${boundedstack_config_dir})
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/boundedstack-config-version.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/boundedstack-config.cmake
+  ${PROJECT_BINARY_DIR}/boundedstack-config-version.cmake
+  DESTINATION ${boundedstack_config_dir})
+
+# The .pc file finds the prefix from its own folder, ${pcfiledir}, so that
+# the installed tree works wherever it is put; an absolute libdir pins it.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(boundedstack_pc_prefix "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH boundedstack_pc_up /${boundedstack_pc_dir} /)
+  string(REGEX REPLACE "/$" "" boundedstack_pc_up "${boundedstack_pc_up}")
+  set(boundedstack_pc_prefix "\${pcfiledir}/${boundedstack_pc_up}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(boundedstack_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(boundedstack_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack.pc.in
+  ${PROJECT_BINARY_DIR}/boundedstack.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/boundedstack.pc
+  DESTINATION ${boundedstack_pc_dir})
