@@ -227,17 +227,30 @@ TEST_F(PeekTest, Empty) {
 
 using SearchTest = StackTest;
 
+// Each value is held once, so that every slot, bottom and top included, has
+// to be found.
 TEST_F(SearchTest, FindsHeldValueWhereverItLies) {
-  const StackPtr stack = makeStack(8, {7, kMin, 3, 7, kMax, 0});
+  const Values held{7, kMin, 3, kMax, 0, -5};
+  const StackPtr stack = makeStack(8);
   ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : {7, kMin, 3, kMax, 0}) {
+  for (const std::int32_t value : held) {
+    push(stack.get(), value);
+  }
+  for (const std::int32_t value : held) {
     SCOPED_TRACE(value);
     std::int32_t found = 0;
     EXPECT_EQ("", capture([&] { found = search(stack.get(), value); }));
     EXPECT_EQ(value, found);
   }
-  EXPECT_EQ((Values{7, kMin, 3, 7, kMax, 0}), heldValues(*stack));
-  EXPECT_EQ(0, stack->topValue);
+  EXPECT_EQ(held, heldValues(*stack));
+  EXPECT_EQ(-5, stack->topValue);
+}
+
+TEST_F(SearchTest, RepeatedValue) {
+  const StackPtr stack = makeStack(8, {7, 8, 7, 7});
+  ASSERT_NE(nullptr, stack);
+  EXPECT_EQ(7, search(stack.get(), 7));
+  EXPECT_EQ(8, search(stack.get(), 8));
 }
 
 TEST_F(SearchTest, Missing) {

@@ -1,9 +1,11 @@
 #include "test_heap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <vector>
 
 void* stackTestAllocate(std::size_t bytes) noexcept;
 void stackTestRelease(void* block) noexcept;
@@ -31,7 +33,7 @@ struct HeapState {
     std::_Exit(EXIT_FAILURE);
   }
 
-  int requests = 0;
+  std::vector<std::size_t> requests;  // the bytes asked for, in order
   int refused = 0;
   int badReleases = 0;
   int overruns = 0;
@@ -56,8 +58,9 @@ bool guardIntact(const unsigned char* guard) {
 
 void* stackTestAllocate(std::size_t bytes) noexcept {
   HeapState& heap = state();
-  ++heap.requests;
-  if (heap.requests == heap.refused || bytes == 0) {
+  heap.requests.push_back(bytes);
+  if (static_cast<int>(heap.requests.size()) == heap.refused || bytes == 0 ||
+      bytes > SIZE_MAX - kGuardBytes) {
     return nullptr;
   }
   auto* block = static_cast<unsigned char*>(std::malloc(bytes + kGuardBytes));
@@ -94,13 +97,15 @@ namespace test_heap {
 
 void reset(int refused) {
   HeapState& heap = state();
-  heap.requests = 0;
+  heap.requests.clear();
   heap.refused = refused;
   heap.badReleases = 0;
   heap.overruns = 0;
 }
 
-int requests() { return state().requests; }
+int requests() { return static_cast<int>(state().requests.size()); }
+
+const std::vector<std::size_t>& requestSizes() { return state().requests; }
 
 std::size_t liveBlocks() { return state().live.size(); }
 

@@ -1,13 +1,15 @@
-// A heap for the unit built with STACK_TEST_HEAP. It refuses the request a
-// test names, answers a zero-byte request with null (as a C heap may), and
-// checks every release against the blocks it handed out, the bytes just past
-// each block included. Whatever is still wrong when the process exits is
-// reported on standard error, and the exit status becomes 1.
+// A heap for the unit built with STACK_TEST_HEAP. It records the size of
+// every request, refuses the request a test names (and any too large to
+// carry its guard bytes), answers a zero-byte request with null (as a C heap
+// may), and checks every release against the blocks it handed out, the bytes
+// just past each block included. Whatever is still wrong when the process exits
+// is reported on standard error, and the exit status becomes 1.
 
 #ifndef TEST_HEAP_H_
 #define TEST_HEAP_H_
 
 #include <cstddef>
+#include <vector>
 
 namespace test_heap {
 
@@ -18,6 +20,9 @@ void reset(int refused);
 
 // Requests made since the last reset, refused ones included.
 int requests();
+
+// The byte counts of those requests, in the order they were made.
+const std::vector<std::size_t>& requestSizes();
 
 // Blocks handed out and not yet released.
 std::size_t liveBlocks();
