@@ -4,6 +4,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       input.ConsumeIntegralInRange<std::int32_t>(0, kMaxCapacity);
   const StackPtr stack = makeStack(capacity);
   if (stack == nullptr) {
-    std::fprintf(stderr, "createStack(%d) gave null\n", capacity);
+    std::fprintf(stderr, "createStack(%" PRId32 ") gave null\n", capacity);
     std::abort();
   }
   StackModel model(capacity);
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   for (int step = 0; input.remaining_bytes() > 0; ++step) {
     const std::string difference = check.apply(consumeStep(input));
     if (!difference.empty()) {
-      std::fprintf(stderr, "capacity %d, step %d: %s\n", capacity, step,
-                   difference.c_str());
+      std::fprintf(stderr, "capacity %" PRId32 ", step %d: %s\n", capacity,
+                   step, difference.c_str());
       std::abort();
     }
   }

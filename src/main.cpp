@@ -2,6 +2,7 @@
 // output, status 0. Arguments are ignored and nothing is read.
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,8 +33,8 @@ int main() {
   }
   push(stack, 7);
   push(stack, 8);
-  std::printf("%d\n", peek(stack));
-  std::printf("%d\n", search(stack, 7));
+  std::printf("%" PRId32 "\n", peek(stack));
+  std::printf("%" PRId32 "\n", search(stack, 7));
   pop(stack);
   push(stack, 9);
   printStack(stack);

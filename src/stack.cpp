@@ -1,5 +1,6 @@
 #include "boundedstack/stack.h"
 
+#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -37,7 +38,8 @@ Stack* createStack(std::int32_t capacity) noexcept {
   if (capacity < 0) {
     return nullptr;
   }
-  // Only where size_t is narrower than 34 bits can the array size overflow.
+  // The largest array is (2^31 - 1) * 4 bytes, below 2^33: only a size_t
+  // narrower than 33 bits can fail to hold its byte count.
   if constexpr (SIZE_MAX / sizeof(std::int32_t) < INT32_MAX) {
     if (static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(std::int32_t)) {
       return nullptr;
@@ -72,7 +74,7 @@ int deleteStack(Stack* stack) noexcept {
 
 void printStack(const Stack* stack) {
   for (std::int32_t i = 0; i < stack->size; ++i) {
-    std::printf("%d ", stack->items[i]);
+    std::printf("%" PRId32 " ", stack->items[i]);
   }
   std::printf("\n");
 }

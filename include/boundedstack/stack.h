@@ -17,7 +17,10 @@
 // outside the contract. The operations are not thread-safe.
 //
 // push, pop, peek and search are defined here so that callers can inline
-// them; the output they write on refusal lives in stack.cpp.
+// them; the output they write on refusal lives in stack.cpp. Only
+// createStack and deleteStack are noexcept: a noexcept function that calls
+// printf or std::find needs the C++ runtime's personality routine, and a
+// program that uses this unit would then link the C++ runtime for it.
 
 #ifndef BOUNDEDSTACK_STACK_H_
 #define BOUNDEDSTACK_STACK_H_
@@ -88,8 +91,8 @@ inline std::int32_t peek(const Stack* stack) {
 }
 
 // Returns `value` itself when the stack holds it, else -1. Writes nothing and
-// changes nothing; values already popped are never found.
-inline std::int32_t search(const Stack* stack, std::int32_t value) noexcept {
+// changes nothing; values already popped are never found. Cannot fail.
+inline std::int32_t search(const Stack* stack, std::int32_t value) {
   const std::int32_t* const bottom = stack->items;
   const std::int32_t* const end = bottom + stack->size;
   return std::find(bottom, end, value) != end ? value : -1;
