@@ -1,9 +1,10 @@
+// The life of a stack: createStack and deleteStack, the unit's only use of
+// the heap.
+
 #include "boundedstack/stack.h"
 
-#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -71,18 +72,3 @@ int deleteStack(Stack* stack) noexcept {
   release(stack);
   return 0;
 }
-
-void printStack(const Stack* stack) {
-  for (std::int32_t i = 0; i < stack->size; ++i) {
-    std::printf("%" PRId32 " ", stack->items[i]);
-  }
-  std::printf("\n");
-}
-
-namespace stack_internal {
-
-void reportFull() { std::fputs("Stack is full\n", stdout); }
-
-void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
-
-}  // namespace stack_internal

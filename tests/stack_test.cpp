@@ -1,8 +1,14 @@
 #include "boundedstack/stack.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cinttypes>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -345,6 +351,156 @@ TEST_F(PrintStackStateTest, CapacityZero) {
   ASSERT_NE(nullptr, stack);
   EXPECT_EQ("\n", capture([&] { printStack(stack.get()); }));
 }
+
+// What printf("%d ") writes for `value`.
+std::string printfValue(std::int32_t value) {
+  char text[16];
+  const int length = std::snprintf(text, sizeof text, "%" PRId32 " ", value);
+  return {text, static_cast<std::size_t>(length)};
+}
+
+// What a printf("%d ") per value and a final printf("\n") write.
+std::string printfLine(const Values& values) {
+  std::string line;
+  for (const std::int32_t value : values) {
+    line += printfValue(value);
+  }
+  return line + "\n";
+}
+
+// Compares lines of any length, and reports only where they part.
+::testing::AssertionResult sameBytes(const std::string& expected,
+                                     const std::string& actual) {
+  if (expected == actual) {
+    return ::testing::AssertionSuccess();
+  }
+  const auto at =
+      static_cast<std::size_t>(std::mismatch(expected.begin(), expected.end(),
+                                             actual.begin(), actual.end())
+                                   .first -
+                               expected.begin());
+  return ::testing::AssertionFailure()
+         << expected.size() << " bytes expected, " << actual.size()
+         << " written; from byte " << at << " expected \""
+         << expected.substr(at, 24) << "\", written \"" << actual.substr(at, 24)
+         << "\"";
+}
+
+// A stack of `count` values, taken in turn from `cycle`.
+StackPtr cycledStack(std::int32_t count, const Values& cycle, Values& pushed) {
+  StackPtr stack = makeStack(count);
+  for (std::int32_t i = 0; stack != nullptr && i < count; ++i) {
+    pushed.push_back(cycle[static_cast<std::size_t>(i) % cycle.size()]);
+    push(stack.get(), pushed.back());
+  }
+  return stack;
+}
+
+// Values of every length, the longest first.
+Values longAndShort() { return {kMin, kMax, -1, 0, 7, kMin + 1, 1000000000}; }
+
+// The line is written in chunks. A run of the longest values
+// ("-2147483648 ", 12 bytes) is printed at every length, after a lead of
+// shorter values ("-1 " and "7 ") that sets where within 12 bytes the run
+// begins: so the line ends at every offset of every chunk boundary it
+// reaches, right at the boundary included.
+TEST_F(PrintStackStateTest, EveryLengthAcrossChunks) {
+  constexpr std::int32_t kRun = 800;  // over 9 KB of text
+  for (const bool minusOne : {false, true}) {
+    for (std::int32_t sevens = 0; sevens < 6; ++sevens) {
+      SCOPED_TRACE(::testing::Message() << "lead: " << (minusOne ? "-1, " : "")
+                                        << sevens << " sevens");
+      const StackPtr stack = makeStack(1 + sevens + kRun);
+      ASSERT_NE(nullptr, stack);
+      std::string values;  // the line so far, without its "\n"
+      const auto add = [&](std::int32_t value) {
+        push(stack.get(), value);
+        values += printfValue(value);
+      };
+      if (minusOne) {
+        add(-1);
+      }
+      for (std::int32_t i = 0; i < sevens; ++i) {
+        add(7);
+      }
+      for (std::int32_t i = 0; i < kRun; ++i) {
+        add(kMin);
+        const std::string line = capture([&] { printStack(stack.get()); });
+        ASSERT_TRUE(sameBytes(values + "\n", line))
+            << "with " << stack->size << " values";
+      }
+    }
+  }
+}
+
+// Bytes written through stdout before and after the line stay in call
+// order around it.
+TEST_F(PrintStackStateTest, InterleavesWithOtherOutput) {
+  Values pushed;
+  const StackPtr stack = cycledStack(2000, longAndShort(), pushed);
+  ASSERT_NE(nullptr, stack);
+  const std::string text = capture([&] {
+    std::fputs("before ", stdout);
+    printStack(stack.get());
+    std::fputs("after\n", stdout);
+  });
+  EXPECT_TRUE(sameBytes("before " + printfLine(pushed) + "after\n", text));
+}
+
+// The line goes through stdout, so a write that fails shows in
+// ferror(stdout) as any printf's would.
+TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
+  Values pushed;
+  const StackPtr stack = cycledStack(2000, longAndShort(), pushed);
+  ASSERT_NE(nullptr, stack);
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_LE(0, saved);
+  ASSERT_LE(0, full);
+  ASSERT_EQ(STDOUT_FILENO, dup2(full, STDOUT_FILENO));
+  close(full);
+  printStack(stack.get());
+  std::fflush(stdout);
+  const bool failed = std::ferror(stdout) != 0;
+  std::clearerr(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  EXPECT_TRUE(failed);
+}
+
+struct LongLineCase {
+  const char* name;
+  std::int32_t count;
+  Values cycle;
+};
+
+void PrintTo(const LongLineCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintStackLongLineTest
+    : public StackTest,
+      public ::testing::WithParamInterface<LongLineCase> {};
+
+// Far longer than any buffer printStack uses, and the same bytes as the
+// printf loop.
+TEST_P(PrintStackLongLineTest, SameBytesAsPrintf) {
+  const LongLineCase& c = GetParam();
+  Values pushed;
+  const StackPtr stack = cycledStack(c.count, c.cycle, pushed);
+  ASSERT_NE(nullptr, stack);
+  const std::string line = capture([&] { printStack(stack.get()); });
+  EXPECT_TRUE(sameBytes(printfLine(pushed), line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintStackLongLineTest,
+                         ::testing::ValuesIn(std::vector<LongLineCase>{
+                             {"LongestValues", 5000, {kMin}},
+                             {"OneDigitValues", 20000, {0, 1, 9, 5}},
+                             {"ExtremesMixedIn",
+                              1 << 20,
+                              {kMin, 123456789, -1, kMax, 0, -99999, 1000000000,
+                               7, -2147483647}},
+                         }));
 
 // -1 as an ordinary value --------------------------------------------------
 

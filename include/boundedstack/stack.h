@@ -17,7 +17,7 @@
 // outside the contract. The operations are not thread-safe.
 //
 // push, pop, peek and search are defined here so that callers can inline
-// them; the output they write on refusal lives in stack.cpp. Only
+// them; the output they write on refusal lives in stack_output.cpp. Only
 // createStack and deleteStack are noexcept: a noexcept function that calls
 // printf or std::find needs the C++ runtime's personality routine, and a
 // program that uses this unit would then link the C++ runtime for it.
@@ -45,7 +45,8 @@ Stack* createStack(std::int32_t capacity) noexcept;
 // ignored, so whatever createStack returned can be passed. Cannot fail.
 int deleteStack(Stack* stack) noexcept;
 
-// Writes the held values bottom to top as "%d " each, then "\n". Has no
+// Writes the held values bottom to top to stdout, each in decimal followed
+// by a space, then "\n": the bytes of printf("%d ") per value. Has no
 // failure result: a failed write shows only in ferror(stdout).
 void printStack(const Stack* stack);
 
