@@ -1,11 +1,16 @@
 // The stack side by side with what a C++ user would pick instead: a reserved
 // std::vector<int32_t>, with std::find in place of search. Each benchmark is
-// written once and run on both sides.
+// written once and run on both sides. printStack is timed beside the printf
+// loop that writes the same bytes.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -112,6 +117,76 @@ void BM_SearchBottom(benchmark::State& state) {
   searchFor<Side>(state, 0, 1);
 }
 
+// Spread over the whole range, so that most values take 9 to 11 characters;
+// the extremes are among them.
+std::int32_t mixedValue(std::int32_t i) {
+  if (i % 64 == 0) {
+    return i % 128 == 0 ? INT32_MIN : INT32_MAX;
+  }
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 2654435761U);
+}
+
+// Sends standard output to /dev/null while it lives. The benchmark's own
+// report is written between the timed runs, so it still goes where standard
+// output went.
+class OutputToDevNull {
+ public:
+  OutputToDevNull() : saved_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    const int devNull = open("/dev/null", O_WRONLY);
+    redirected_ = saved_ >= 0 && devNull >= 0 &&
+                  dup2(devNull, STDOUT_FILENO) == STDOUT_FILENO;
+    if (devNull >= 0) {
+      close(devNull);
+    }
+  }
+  OutputToDevNull(const OutputToDevNull&) = delete;
+  OutputToDevNull& operator=(const OutputToDevNull&) = delete;
+  ~OutputToDevNull() {
+    std::fflush(stdout);
+    if (saved_ >= 0) {
+      dup2(saved_, STDOUT_FILENO);
+      close(saved_);
+    }
+  }
+
+  bool redirected() const { return redirected_; }
+
+ private:
+  int saved_;
+  bool redirected_ = false;
+};
+
+// What printStack replaced: one printf per value.
+void printfLoop(const Stack* stack) {
+  for (std::int32_t i = 0; i < stack->size; ++i) {
+    std::printf("%" PRId32 " ", stack->items[i]);
+  }
+  std::printf("\n");
+}
+
+template <void (*print)(const Stack*)>
+void BM_Print(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  const StackPtr stack = makeStack(n);
+  if (stack == nullptr) {
+    state.SkipWithError("createStack failed");
+    return;
+  }
+  for (std::int32_t i = 0; i < n; ++i) {
+    push(stack.get(), mixedValue(i));
+  }
+  const OutputToDevNull devNull;
+  if (!devNull.redirected()) {
+    state.SkipWithError("cannot send standard output to /dev/null");
+    return;
+  }
+  for (auto _ : state) {
+    print(stack.get());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(8)->Arg(1024)->Arg(1 << 20);
 }
@@ -124,6 +199,8 @@ BENCHMARK_TEMPLATE(BM_SearchMissing, StackSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchMissing, VectorSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchBottom, StackSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchBottom, VectorSide)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Print, printStack)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Print, printfLoop)->Apply(sizes);
 
 }  // namespace
 
