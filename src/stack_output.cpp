@@ -8,8 +8,8 @@
 
 #include "boundedstack/stack.h"
 
-// Formats the line into a buffer on the stack and hands it to stdout in
-// chunks, with the same bytes as printf("%d ") per value and a final "\n".
+// Formats the line into a local buffer and hands it to stdout in chunks,
+// with the same bytes as printf("%d ") per value and a final "\n".
 void printStack(const Stack* stack) {
   char text[4096];
   char* const end = text + sizeof text;
