@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // The stack side by side with what a C++ user would pick instead: a reserved
 // std::vector<int32_t>, with std::find in place of search. Each benchmark is
 // written once and run on both sides. printStack is timed beside the printf
@@ -19,18 +22,22 @@
 
 namespace {
 
+using boundedstack::Stack;
+using boundedstack::StackPtr;
+
 class StackSide {
  public:
-  explicit StackSide(std::int32_t capacity) : stack_(makeStack(capacity)) {
+  explicit StackSide(std::int32_t capacity)
+      : stack_(boundedstack::makeStack(capacity)) {
     if (stack_ == nullptr) {
       throw std::bad_alloc();
     }
   }
-  void push(std::int32_t value) { ::push(stack_.get(), value); }
-  void pop() { ::pop(stack_.get()); }
-  std::int32_t peek() const { return ::peek(stack_.get()); }
+  void push(std::int32_t value) { boundedstack::push(stack_.get(), value); }
+  void pop() { boundedstack::pop(stack_.get()); }
+  std::int32_t peek() const { return boundedstack::peek(stack_.get()); }
   std::int32_t search(std::int32_t value) const {
-    return ::search(stack_.get(), value);
+    return boundedstack::search(stack_.get(), value);
   }
 
  private:
@@ -168,7 +175,7 @@ void printfLoop(const Stack* stack) {
 template <void (*print)(const Stack*)>
 void BM_Print(benchmark::State& state) {
   const std::int32_t n = sizeOf(state);
-  const StackPtr stack = makeStack(n);
+  const StackPtr stack = boundedstack::makeStack(n);
   if (stack == nullptr) {
     state.SkipWithError("createStack failed");
     return;
@@ -199,7 +206,7 @@ BENCHMARK_TEMPLATE(BM_SearchMissing, StackSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchMissing, VectorSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchBottom, StackSide)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_SearchBottom, VectorSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Print, printStack)->Apply(sizes);
+BENCHMARK_TEMPLATE(BM_Print, boundedstack::printStack)->Apply(sizes);
 BENCHMARK_TEMPLATE(BM_Print, printfLoop)->Apply(sizes);
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // What stack-demo's start-up is measured against: a minimal program that
 // makes the same three printf calls and nothing else.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The boundedstack authors
+# SPDX-License-Identifier: MIT
+
 # Install rules: the library and its headers, a CMake package for
 # find_package(boundedstack CONFIG) and a pkg-config file. Every path is
 # relative to the prefix, so `cmake --install <build> --prefix P` works for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // A short run of the stack from another project, through the installed
 // headers: a refused push, -1 held as an ordinary value, and a refused pop.
 // It writes the lines in expected-output.txt.
@@ -9,7 +12,7 @@
 #include "boundedstack/stack_ptr.h"
 
 int main() {
-  const StackPtr stack = makeStack(2);
+  const boundedstack::StackPtr stack = boundedstack::makeStack(2);
   if (stack == nullptr) {
     std::fputs("stack-example: cannot allocate the stack\n", stderr);
     return 1;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // The demonstration: one fixed run of the stack operations, three lines of
 // output, status 0. Arguments are ignored and nothing is read.
 
@@ -26,7 +29,7 @@ int finishOutput() {
 }  // namespace
 
 int main() {
-  Stack* stack = createStack(8);
+  boundedstack::Stack* stack = boundedstack::createStack(8);
   if (stack == nullptr) {
     std::fputs("stack-demo: cannot allocate the stack\n", stderr);
     return EXIT_FAILURE;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // The life of a stack: createStack and deleteStack, the unit's only use of
 // the heap.
 
@@ -8,9 +11,11 @@
 #include <cstdlib>
 #include <new>
 
-#ifdef STACK_TEST_HEAP
-// The heap failure tests build this file with STACK_TEST_HEAP and provide
-// these two, so that any request can be refused.
+namespace boundedstack {
+
+#ifdef BOUNDEDSTACK_TEST_HEAP
+// The heap failure tests build this file with BOUNDEDSTACK_TEST_HEAP and
+// provide these two, so that any request can be refused.
 void* stackTestAllocate(std::size_t bytes) noexcept;
 void stackTestRelease(void* block) noexcept;
 #endif
@@ -18,7 +23,7 @@ void stackTestRelease(void* block) noexcept;
 namespace {
 
 void* allocate(std::size_t bytes) noexcept {
-#ifdef STACK_TEST_HEAP
+#ifdef BOUNDEDSTACK_TEST_HEAP
   return stackTestAllocate(bytes);
 #else
   return std::malloc(bytes);
@@ -26,7 +31,7 @@ void* allocate(std::size_t bytes) noexcept {
 }
 
 void release(void* block) noexcept {
-#ifdef STACK_TEST_HEAP
+#ifdef BOUNDEDSTACK_TEST_HEAP
   stackTestRelease(block);
 #else
   std::free(block);
@@ -34,6 +39,8 @@ void release(void* block) noexcept {
 }
 
 }  // namespace
+
+inline namespace v2 {
 
 Stack* createStack(std::int32_t capacity) noexcept {
   if (capacity < 0) {
@@ -72,3 +79,6 @@ int deleteStack(Stack* stack) noexcept {
   release(stack);
   return 0;
 }
+
+}  // namespace v2
+}  // namespace boundedstack

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // What the unit writes to standard output: the line of printStack and the
 // refusal messages of push, pop and peek. Nothing here touches the heap.
 
@@ -7,6 +10,9 @@
 #include <cstdio>
 
 #include "boundedstack/stack.h"
+
+namespace boundedstack {
+inline namespace v2 {
 
 // Formats the line into a local buffer and hands it to stdout in chunks,
 // with the same bytes as printf("%d ") per value and a final "\n".
@@ -36,3 +42,6 @@ void reportFull() { std::fputs("Stack is full\n", stdout); }
 void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
 
 }  // namespace stack_internal
+
+}  // namespace v2
+}  // namespace boundedstack

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // createStack and deleteStack against a heap that can refuse any request and
 // answers zero-byte requests with null. This binary builds the unit with
-// STACK_TEST_HEAP, so its heap requests go through the test heap.
+// BOUNDEDSTACK_TEST_HEAP, so its heap requests go through the test heap.
 
 #include <gtest/gtest.h>
 
@@ -10,27 +13,20 @@
 #include <vector>
 
 #include "boundedstack/stack.h"
+#include "heap_checked_test.h"
 #include "stdout_capture.h"
 #include "test_heap.h"
 
 namespace {
 
+using boundedstack::createStack;
+using boundedstack::Stack;
 using Sizes = std::vector<std::size_t>;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // The most slots whose byte count size_t can hold.
 constexpr std::size_t kMaxSlots = SIZE_MAX / sizeof(std::int32_t);
-
-// After each test, nothing is left live, released twice or overrun.
-class HeapCheckedTest : public ::testing::Test {
- protected:
-  void TearDown() override {
-    EXPECT_EQ(0U, test_heap::liveBlocks());
-    EXPECT_EQ(0, test_heap::badReleases());
-    EXPECT_EQ(0, test_heap::overruns());
-  }
-};
 
 class CreateStackHeapTest : public HeapCheckedTest,
                             public ::testing::WithParamInterface<std::int32_t> {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // The built demonstration, run as a separate process: its exact bytes, its
 // status, and what it does when its output cannot be written.
 
@@ -8,6 +11,7 @@
 #include <unistd.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,21 @@ int outputDescriptor(Output output, int pipeEnd) {
   return -1;
 }
 
+// The command line that starts `path` with `args`: through the emulator
+// where the tests run under one, since the programs are built for the same
+// processor as the tests.
+std::vector<std::string> commandLine(const std::string& path,
+                                     const std::vector<std::string>& args) {
+  std::vector<std::string> command;
+  std::istringstream emulator(BOUNDEDSTACK_EMULATOR);
+  for (std::string word; emulator >> word;) {
+    command.push_back(word);
+  }
+  command.push_back(path);
+  command.insert(command.end(), args.begin(), args.end());
+  return command;
+}
+
 ProgramRun runProgram(const std::string& path,
                       const std::vector<std::string>& args,
                       Output output = Output::kPipe) {
@@ -79,9 +98,10 @@ ProgramRun runProgram(const std::string& path,
     ADD_FAILURE() << "cannot open the child's standard output";
     return {-1, "", ""};
   }
-  std::vector<char*> argv{const_cast<char*>(path.c_str())};
-  for (const std::string& arg : args) {
-    argv.push_back(const_cast<char*>(arg.c_str()));
+  const std::vector<std::string> command = commandLine(path, args);
+  std::vector<char*> argv;
+  for (const std::string& word : command) {
+    argv.push_back(const_cast<char*>(word.c_str()));
   }
   argv.push_back(nullptr);
 
@@ -99,7 +119,7 @@ ProgramRun runProgram(const std::string& path,
     if (target > STDERR_FILENO) {
       close(target);
     }
-    execv(path.c_str(), argv.data());
+    execvp(argv[0], argv.data());
     _exit(127);
   }
   if (target >= 0 && target != outPipe[1]) {
@@ -125,7 +145,7 @@ void PrintTo(const ArgumentsCase& c, std::ostream* os) { *os << c.name; }
 class DemoArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(DemoArgumentsTest, PrintsTheThreeLines) {
-  const ProgramRun run = runProgram(STACK_DEMO_PATH, GetParam().args);
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, GetParam().args);
   EXPECT_EQ("8\n7\n7 9 \n", run.out);
   EXPECT_EQ("", run.err);
   EXPECT_EQ(0, run.status);
@@ -140,14 +160,31 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DemoArgumentsTest,
                          }));
 
 TEST(DemoTest, FullDevice) {
-  const ProgramRun run = runProgram(STACK_DEMO_PATH, {}, Output::kDevFull);
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kDevFull);
   EXPECT_EQ("stack-demo: write error: No space left on device\n", run.err);
   EXPECT_EQ(1, run.status);
 }
 
 TEST(DemoTest, ClosedStandardOutput) {
-  const ProgramRun run = runProgram(STACK_DEMO_PATH, {}, Output::kClosed);
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kClosed);
   EXPECT_EQ("stack-demo: write error: Bad file descriptor\n", run.err);
+  EXPECT_EQ(1, run.status);
+}
+
+// The output reaches its destination, and then its close fails.
+TEST(DemoTest, CloseFails) {
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_CLOSE_FAILS_PATH, {});
+  EXPECT_EQ("8\n7\n7 9 \n", run.out);
+  EXPECT_EQ("stack-demo: write error: Bad file descriptor\n", run.err);
+  EXPECT_EQ(1, run.status);
+}
+
+// With standard output line buffered, the first line already fails, long
+// before the output is closed: the way a terminal fails, without one.
+TEST(DemoTest, WriteFailsLineByLine) {
+  const ProgramRun run =
+      runProgram(BOUNDEDSTACK_DEMO_LINE_BUFFERED_PATH, {}, Output::kDevFull);
+  EXPECT_EQ("stack-demo: write error: No space left on device\n", run.err);
   EXPECT_EQ(1, run.status);
 }
 
@@ -158,7 +195,7 @@ TEST(DemoTest, HungUpTerminal) {
   }
   close(probe);
   const ProgramRun run =
-      runProgram(STACK_DEMO_PATH, {}, Output::kHungUpTerminal);
+      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kHungUpTerminal);
   EXPECT_EQ("stack-demo: write error: Input/output error\n", run.err);
   EXPECT_EQ(1, run.status);
 }
@@ -166,7 +203,7 @@ TEST(DemoTest, HungUpTerminal) {
 // This build of the demonstration runs on the test heap, which fails the
 // run at exit if anything was not released or was released wrongly.
 TEST(DemoTest, ReleasesEverything) {
-  const ProgramRun run = runProgram(STACK_DEMO_TEST_HEAP_PATH, {});
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_TEST_HEAP_PATH, {});
   EXPECT_EQ("8\n7\n7 9 \n", run.out);
   EXPECT_EQ("", run.err);
   EXPECT_EQ(0, run.status);
@@ -174,7 +211,7 @@ TEST(DemoTest, ReleasesEverything) {
 
 // This build of the demonstration gets null from createStack.
 TEST(DemoTest, NoHeap) {
-  const ProgramRun run = runProgram(STACK_DEMO_NO_HEAP_PATH, {});
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_NO_HEAP_PATH, {});
   EXPECT_EQ("", run.out);
   EXPECT_EQ("stack-demo: cannot allocate the stack\n", run.err);
   EXPECT_EQ(1, run.status);

@@ -1,18 +1,22 @@
-// Runs one operation on a real stack and on the reference model, and tells
-// whether the two still agree: result, text written, and every field of the
-// record with the held slots. Shared by the model test and the fuzzer.
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
 
-#ifndef MODEL_CHECK_H_
-#define MODEL_CHECK_H_
+// Runs operations on a real stack and on the reference model, and tells
+// whether the two still agree: results, text written, every field of the
+// record, and the held slots. Shared by the model test and the fuzzer.
 
+#ifndef BOUNDEDSTACK_TESTS_MODEL_CHECK_H_
+#define BOUNDEDSTACK_TESTS_MODEL_CHECK_H_
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "boundedstack/stack.h"
 #include "stack_model.h"
-#include "stdout_capture.h"
 
 enum class Operation { kPush, kPop, kPeek, kSearch, kPrintStack };
 
@@ -60,89 +64,162 @@ inline const char* operationName(Operation operation) {
   return "?";
 }
 
+// Checks a stack against the model. `Capture` runs a call and returns what
+// it wrote to standard output: StdoutCapture, or MemoryCapture where that
+// would be too slow.
+template <typename Capture>
 class ModelCheck {
  public:
   // `stack` must be fresh from createStack with the model's capacity.
-  ModelCheck(Stack& stack, StackModel& model)
-      : stack_(stack), model_(model), items_(stack.items) {}
+  ModelCheck(boundedstack::Stack& stack, StackModel& model, Capture& capture)
+      : stack_(stack), model_(model), capture_(capture), items_(stack.items) {}
+
+  // Every held slot: "" when the stack holds what the model does, else the
+  // slots that differ. The record's fields are checked after every step by
+  // apply; this costs a pass over the slots, so callers choose when.
+  std::string slotsDifference() const {
+    const std::vector<std::int32_t>& values = model_.values();
+    if (stack_.size != model_.size()) {
+      return "size " + std::to_string(stack_.size) + ", expected " +
+             std::to_string(model_.size()) + "; ";
+    }
+    if (values.empty() || std::memcmp(values.data(), stack_.items,
+                                      values.size() * sizeof values[0]) == 0) {
+      return "";
+    }
+    std::string difference;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (stack_.items[i] != values[i]) {
+        difference += "slot " + std::to_string(i) + " holds " +
+                      std::to_string(stack_.items[i]) + ", expected " +
+                      std::to_string(values[i]) + "; ";
+      }
+    }
+    return difference;
+  }
 
   // Applies `step` to both; returns "" when they agree, else what differs.
-  std::string apply(const Step& step) {
-    ModelOutcome actual{0, ""};
-    ModelOutcome expected{0, ""};
-    switch (step.operation) {
-      case Operation::kPush:
-        actual.text = capture_([&] { push(&stack_, step.value); });
-        expected = model_.push(step.value);
-        break;
-      case Operation::kPop:
-        actual.text = capture_([&] { pop(&stack_); });
-        expected = model_.pop();
-        break;
-      case Operation::kPeek:
-        actual.text = capture_([&] { actual.result = peek(&stack_); });
-        expected = model_.peek();
-        break;
-      case Operation::kSearch:
-        actual.text =
-            capture_([&] { actual.result = search(&stack_, step.value); });
-        expected = model_.search(step.value);
-        break;
-      case Operation::kPrintStack:
-        actual.text = capture_([&] { printStack(&stack_); });
-        expected = model_.printStack();
-        break;
+  std::string apply(const Step& step) { return applyRun(&step, &step + 1); }
+
+  // Applies the steps from `first` to `last` to both, comparing the result
+  // and the record after each, and what the stack writes across all of them
+  // at once. Stops at the first step that differs. Returns "" when all
+  // agree, else the step and what differs.
+  std::string applyRun(const Step* first, const Step* last) {
+    model_.clearWritten();
+    std::string difference;
+    const std::string& text = capture_([&] {
+      for (const Step* step = first; step != last; ++step) {
+        const std::int32_t result = run(*step);
+        const std::int32_t expected = runModel(*step);
+        if (result != expected) {
+          difference = "gave " + std::to_string(result) + ", expected " +
+                       std::to_string(expected) + "; ";
+        }
+        difference += stateDifference();
+        if (!difference.empty()) {
+          difference = where(first, step) + difference;
+          return;
+        }
+      }
+    });
+    if (text != model_.written()) {
+      difference += textDifference(text, model_.written());
     }
-    std::ostringstream diff;
-    if (actual.result != expected.result) {
-      diff << "result " << actual.result << ", expected " << expected.result
-           << "; ";
-    }
-    if (actual.text != expected.text) {
-      diff << "wrote \"" << actual.text << "\", expected \"" << expected.text
-           << "\"; ";
-    }
-    diff << stateDifference();
-    std::string text = diff.str();
-    if (text.empty()) {
-      return text;
-    }
-    return std::string(operationName(step.operation)) + "(" +
-           std::to_string(step.value) + "): " + text;
+    return difference;
   }
 
  private:
-  std::string stateDifference() const {
-    std::ostringstream diff;
-    if (stack_.items != items_) {
-      diff << "items moved; ";
+  static std::string where(const Step* first, const Step* step) {
+    std::string text = std::string(operationName(step->operation)) + "(" +
+                       std::to_string(step->value) + ")";
+    if (step != first) {
+      text = "step " + std::to_string(step - first) + ", " + text;
     }
-    if (stack_.capacity != model_.capacity()) {
-      diff << "capacity " << stack_.capacity << ", expected "
-           << model_.capacity() << "; ";
-    }
-    if (stack_.size != model_.size()) {
-      diff << "size " << stack_.size << ", expected " << model_.size() << "; ";
-      return diff.str();  // the slots can't be compared
-    }
-    if (stack_.topValue != model_.topValue()) {
-      diff << "topValue " << stack_.topValue << ", expected "
-           << model_.topValue() << "; ";
-    }
-    for (std::int32_t i = 0; i < model_.size(); ++i) {
-      const std::int32_t want = model_.values()[static_cast<std::size_t>(i)];
-      if (stack_.items[i] != want) {
-        diff << "slot " << i << " holds " << stack_.items[i] << ", expected "
-             << want << "; ";
-      }
-    }
-    return diff.str();
+    return text + ": ";
   }
 
-  Stack& stack_;
+  // Where two texts part, with a little of each from there on.
+  static std::string textDifference(const std::string& text,
+                                    const std::string& expected) {
+    std::size_t at = 0;
+    while (at < text.size() && at < expected.size() && text[at] == expected[at]) {
+      ++at;
+    }
+    constexpr std::size_t kShown = 40;
+    return "from byte " + std::to_string(at) + " wrote \"" +
+           text.substr(at, kShown) + "\", expected \"" +
+           expected.substr(at, kShown) + "\"; ";
+  }
+
+  // The stack's operation; 0 for those that return nothing.
+  std::int32_t run(const Step& step) {
+    switch (step.operation) {
+      case Operation::kPush:
+        push(&stack_, step.value);
+        return 0;
+      case Operation::kPop:
+        pop(&stack_);
+        return 0;
+      case Operation::kPeek:
+        return peek(&stack_);
+      case Operation::kSearch:
+        return search(&stack_, step.value);
+      case Operation::kPrintStack:
+        printStack(&stack_);
+        return 0;
+    }
+    return 0;
+  }
+
+  std::int32_t runModel(const Step& step) {
+    switch (step.operation) {
+      case Operation::kPush:
+        return model_.push(step.value);
+      case Operation::kPop:
+        return model_.pop();
+      case Operation::kPeek:
+        return model_.peek();
+      case Operation::kSearch:
+        return model_.search(step.value);
+      case Operation::kPrintStack:
+        return model_.printStack();
+    }
+    return 0;
+  }
+
+  // Every field of the record, and the slot on top: what a step can change.
+  std::string stateDifference() const {
+    std::string difference;
+    const auto mismatch = [&](const char* what, std::int64_t actual,
+                              std::int64_t expected) {
+      difference += std::string(what) + " " + std::to_string(actual) +
+                    ", expected " + std::to_string(expected) + "; ";
+    };
+    if (stack_.items != items_) {
+      difference += "items moved; ";
+    }
+    if (stack_.capacity != model_.capacity()) {
+      mismatch("capacity", stack_.capacity, model_.capacity());
+    }
+    if (stack_.size != model_.size()) {
+      mismatch("size", stack_.size, model_.size());
+      return difference;  // the slots can't be compared
+    }
+    if (stack_.topValue != model_.topValue()) {
+      mismatch("topValue", stack_.topValue, model_.topValue());
+    }
+    if (stack_.size > 0 && stack_.items[stack_.size - 1] != model_.topValue()) {
+      mismatch("the top slot", stack_.items[stack_.size - 1],
+               model_.topValue());
+    }
+    return difference;
+  }
+
+  boundedstack::Stack& stack_;
   StackModel& model_;
+  Capture& capture_;
   const std::int32_t* const items_;  // the array must never move
-  StdoutCapture capture_;
 };
 
-#endif  // MODEL_CHECK_H_
+#endif  // BOUNDEDSTACK_TESTS_MODEL_CHECK_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // Seeded random sequences of every operation, checked step by step against
 // the reference model.
 
@@ -5,10 +8,12 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "boundedstack/stack_ptr.h"
 #include "model_check.h"
 #include "stack_model.h"
+#include "stdout_capture.h"
 
 namespace {
 
@@ -51,19 +56,25 @@ class StepSource {
   std::mt19937 engine_;
 };
 
-class ModelTest : public ::testing::TestWithParam<std::int32_t> {};
+class ModelTest : public ::testing::TestWithParam<std::int32_t> {
+ protected:
+  StdoutCapture capture;
+};
 
 TEST_P(ModelTest, RandomSequencesMatchTheModel) {
   const std::int32_t capacity = GetParam();
   for (int s = 0; s < kSeedsPerCapacity; ++s) {
     const auto seed = static_cast<std::uint32_t>(capacity * 1000 + s);
-    const StackPtr stack = makeStack(capacity);
+    const boundedstack::StackPtr stack = boundedstack::makeStack(capacity);
     ASSERT_NE(nullptr, stack);
     StackModel model(capacity);
-    ModelCheck check(*stack, model);
+    ModelCheck<StdoutCapture> check(*stack, model, capture);
     StepSource steps(seed);
     for (int step = 0; step < kStepsPerSeed; ++step) {
-      const std::string difference = check.apply(steps.next());
+      std::string difference = check.apply(steps.next());
+      if (difference.empty()) {
+        difference = check.slotsDifference();
+      }
       if (!difference.empty()) {
         FAIL() << "seed " << seed << ", step " << step << ": " << difference;
       }
@@ -71,6 +82,18 @@ TEST_P(ModelTest, RandomSequencesMatchTheModel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Capacities, ModelTest, ::testing::Range(0, 11));
+// Every small capacity, and two that hold several of search's blocks.
+std::vector<std::int32_t> capacities() {
+  std::vector<std::int32_t> all;
+  for (std::int32_t capacity = 0; capacity <= 10; ++capacity) {
+    all.push_back(capacity);
+  }
+  all.push_back(77);
+  all.push_back(150);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Capacities, ModelTest,
+                         ::testing::ValuesIn(capacities()));
 
 }  // namespace

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // What the operation suites share: a stack made with some values already
 // pushed, and the capture of what each call writes.
 
-#ifndef STACK_FIXTURE_H_
-#define STACK_FIXTURE_H_
+#ifndef BOUNDEDSTACK_TESTS_STACK_FIXTURE_H_
+#define BOUNDEDSTACK_TESTS_STACK_FIXTURE_H_
 
 #include <gtest/gtest.h>
 
@@ -15,17 +18,18 @@
 #include "stdout_capture.h"
 
 // The held values, bottom first, read straight from the record.
-inline std::vector<std::int32_t> heldValues(const Stack& stack) {
+inline std::vector<std::int32_t> heldValues(
+    const boundedstack::Stack& stack) {
   return {stack.items, stack.items + stack.size};
 }
 
 class StackTest : public ::testing::Test {
  protected:
-  // ::makeStack(capacity) with `values` pushed, bottom first; null if
-  // createStack refused.
-  static StackPtr makeStack(std::int32_t capacity,
-                            std::initializer_list<std::int32_t> values = {}) {
-    StackPtr stack = ::makeStack(capacity);
+  // boundedstack::makeStack(capacity) with `values` pushed, bottom first;
+  // null if createStack refused.
+  static boundedstack::StackPtr makeStack(
+      std::int32_t capacity, std::initializer_list<std::int32_t> values = {}) {
+    boundedstack::StackPtr stack = boundedstack::makeStack(capacity);
     if (stack != nullptr) {
       for (const std::int32_t value : values) {
         push(stack.get(), value);
@@ -37,4 +41,4 @@ class StackTest : public ::testing::Test {
   StdoutCapture capture;
 };
 
-#endif  // STACK_FIXTURE_H_
+#endif  // BOUNDEDSTACK_TESTS_STACK_FIXTURE_H_

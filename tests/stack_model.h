@@ -1,60 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // The reference model of the stack: a vector bounded by the capacity that
 // says what each operation must return and write, under the documented
 // behaviour (emptiness is size 0; -1 is an ordinary value).
 
-#ifndef STACK_MODEL_H_
-#define STACK_MODEL_H_
+#ifndef BOUNDEDSTACK_TESTS_STACK_MODEL_H_
+#define BOUNDEDSTACK_TESTS_STACK_MODEL_H_
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What an operation returns (0 for those that return nothing) and writes.
-struct ModelOutcome {
-  std::int32_t result;
-  std::string text;
-};
-
+// Each operation returns its result, 0 for those that return nothing, and
+// appends what it writes to written().
 class StackModel {
  public:
   explicit StackModel(std::int32_t capacity) : capacity_(capacity) {}
 
-  ModelOutcome push(std::int32_t value) {
+  // Empty again, with a new capacity; the memory already taken is kept.
+  void reset(std::int32_t capacity) {
+    capacity_ = capacity;
+    values_.clear();
+    line_.clear();
+    ends_.clear();
+    written_.clear();
+  }
+
+  // What the operations wrote since the last clearWritten().
+  const std::string& written() const { return written_; }
+  void clearWritten() { written_.clear(); }
+
+  std::int32_t push(std::int32_t value) {
     if (static_cast<std::int64_t>(values_.size()) == capacity_) {
-      return {0, "Stack is full\n"};
+      written_ += "Stack is full\n";
+      return 0;
     }
     values_.push_back(value);
-    return {0, ""};
+    return 0;
   }
 
-  ModelOutcome pop() {
+  std::int32_t pop() {
     if (values_.empty()) {
-      return {0, "Stack is empty\n"};
+      written_ += "Stack is empty\n";
+      return 0;
     }
     values_.pop_back();
-    return {0, ""};
-  }
-
-  ModelOutcome peek() const {
-    if (values_.empty()) {
-      return {-1, "Stack is empty\n"};
+    if (ends_.size() > values_.size()) {
+      ends_.pop_back();
+      line_.resize(ends_.empty() ? 0 : ends_.back());
     }
-    return {values_.back(), ""};
+    return 0;
   }
 
-  ModelOutcome search(std::int32_t value) const {
+  std::int32_t peek() {
+    if (values_.empty()) {
+      written_ += "Stack is empty\n";
+      return -1;
+    }
+    return values_.back();
+  }
+
+  std::int32_t search(std::int32_t value) const {
     const bool held =
         std::find(values_.begin(), values_.end(), value) != values_.end();
-    return {held ? value : -1, ""};
+    return held ? value : -1;
   }
 
-  ModelOutcome printStack() const {
-    std::string line;
-    for (const std::int32_t value : values_) {
-      line += std::to_string(value) + " ";
+  // Each value is formatted once, the first time it is printed.
+  std::int32_t printStack() {
+    for (std::size_t i = ends_.size(); i < values_.size(); ++i) {
+      line_ += std::to_string(values_[i]);
+      line_ += ' ';
+      ends_.push_back(line_.size());
     }
-    return {0, line + "\n"};
+    written_ += line_;
+    written_ += '\n';
+    return 0;
   }
 
   std::int32_t capacity() const { return capacity_; }
@@ -69,6 +93,11 @@ class StackModel {
  private:
   std::int32_t capacity_;
   std::vector<std::int32_t> values_;  // bottom first; never above capacity_
+  // The text of the first ends_.size() values, each followed by its space;
+  // ends_[i] is where the text of values_[i] ends. Never more than values_.
+  std::string line_;
+  std::vector<std::size_t> ends_;
+  std::string written_;
 };
 
-#endif  // STACK_MODEL_H_
+#endif  // BOUNDEDSTACK_TESTS_STACK_MODEL_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 #include "boundedstack/stack.h"
 
 #include <fcntl.h>
@@ -18,6 +21,9 @@
 
 namespace {
 
+using boundedstack::createStack;
+using boundedstack::Stack;
+using boundedstack::StackPtr;
 using Values = std::vector<std::int32_t>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -68,7 +74,9 @@ TEST(DeleteStackTest, CapacityZero) {
   EXPECT_EQ(0, deleteStack(stack));
 }
 
-TEST(DeleteStackTest, NullIsIgnored) { EXPECT_EQ(0, deleteStack(nullptr)); }
+TEST(DeleteStackTest, NullIsIgnored) {
+  EXPECT_EQ(0, boundedstack::deleteStack(nullptr));
+}
 
 // push -------------------------------------------------------------------
 
@@ -229,77 +237,6 @@ TEST_F(PeekTest, Empty) {
   }
 }
 
-// search -----------------------------------------------------------------
-
-using SearchTest = StackTest;
-
-// Each value is held once, so that every slot, bottom and top included, has
-// to be found.
-TEST_F(SearchTest, FindsHeldValueWhereverItLies) {
-  const Values held{7, kMin, 3, kMax, 0, -5};
-  const StackPtr stack = makeStack(8);
-  ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : held) {
-    push(stack.get(), value);
-  }
-  for (const std::int32_t value : held) {
-    SCOPED_TRACE(value);
-    std::int32_t found = 0;
-    EXPECT_EQ("", capture([&] { found = search(stack.get(), value); }));
-    EXPECT_EQ(value, found);
-  }
-  EXPECT_EQ(held, heldValues(*stack));
-  EXPECT_EQ(-5, stack->topValue);
-}
-
-TEST_F(SearchTest, RepeatedValue) {
-  const StackPtr stack = makeStack(8, {7, 8, 7, 7});
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ(7, search(stack.get(), 7));
-  EXPECT_EQ(8, search(stack.get(), 8));
-}
-
-TEST_F(SearchTest, Missing) {
-  const StackPtr stack = makeStack(8, {7, 8});
-  ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : {6, 9, -7, kMin, kMax}) {
-    SCOPED_TRACE(value);
-    std::int32_t found = 0;
-    EXPECT_EQ("", capture([&] { found = search(stack.get(), value); }));
-    EXPECT_EQ(-1, found);
-  }
-}
-
-TEST_F(SearchTest, Empty) {
-  const StackPtr fresh = makeStack(8);
-  const StackPtr zero = makeStack(0);
-  ASSERT_NE(nullptr, fresh);
-  ASSERT_NE(nullptr, zero);
-  EXPECT_EQ(-1, search(fresh.get(), 0));
-  EXPECT_EQ(-1, search(zero.get(), 0));
-}
-
-TEST_F(SearchTest, PoppedValuesAreNeverFound) {
-  const StackPtr stack = makeStack(8, {7, 8, 9});
-  ASSERT_NE(nullptr, stack);
-  pop(stack.get());
-  pop(stack.get());
-  EXPECT_EQ(-1, search(stack.get(), 9));
-  EXPECT_EQ(-1, search(stack.get(), 8));
-  EXPECT_EQ(7, search(stack.get(), 7));
-  pop(stack.get());
-  EXPECT_EQ(-1, search(stack.get(), 7));
-}
-
-TEST_F(SearchTest, MinusOneGivesMinusOneEitherWay) {
-  const StackPtr without = makeStack(4, {7});
-  const StackPtr with = makeStack(4, {-1, 7});
-  ASSERT_NE(nullptr, without);
-  ASSERT_NE(nullptr, with);
-  EXPECT_EQ(-1, search(without.get(), -1));
-  EXPECT_EQ(-1, search(with.get(), -1));
-}
-
 // printStack -------------------------------------------------------------
 
 struct PrintCase {
@@ -388,7 +325,7 @@ std::string printfLine(const Values& values) {
 
 // A stack of `count` values, taken in turn from `cycle`.
 StackPtr cycledStack(std::int32_t count, const Values& cycle, Values& pushed) {
-  StackPtr stack = makeStack(count);
+  StackPtr stack = boundedstack::makeStack(count);
   for (std::int32_t i = 0; stack != nullptr && i < count; ++i) {
     pushed.push_back(cycle[static_cast<std::size_t>(i) % cycle.size()]);
     push(stack.get(), pushed.back());

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // Captures what a call writes to standard output. The descriptor itself is
 // redirected, so printf-family output is seen byte for byte as the process
 // would write it, and the test framework's own output never gets mixed in.
 
-#ifndef STDOUT_CAPTURE_H_
-#define STDOUT_CAPTURE_H_
+#ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
+#define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
 
 #include <unistd.h>
 
@@ -76,4 +79,4 @@ class StdoutCapture {
   off_t read_ = 0;
 };
 
-#endif  // STDOUT_CAPTURE_H_
+#endif  // BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 #include "test_heap.h"
 
 #include <cstdint>
@@ -7,8 +10,11 @@
 #include <map>
 #include <vector>
 
+// The hooks that the unit built with BOUNDEDSTACK_TEST_HEAP calls.
+namespace boundedstack {
 void* stackTestAllocate(std::size_t bytes) noexcept;
 void stackTestRelease(void* block) noexcept;
+}  // namespace boundedstack
 
 namespace {
 
@@ -56,7 +62,7 @@ bool guardIntact(const unsigned char* guard) {
 
 }  // namespace
 
-void* stackTestAllocate(std::size_t bytes) noexcept {
+void* boundedstack::stackTestAllocate(std::size_t bytes) noexcept {
   HeapState& heap = state();
   heap.requests.push_back(bytes);
   if (static_cast<int>(heap.requests.size()) == heap.refused || bytes == 0 ||
@@ -74,7 +80,7 @@ void* stackTestAllocate(std::size_t bytes) noexcept {
 
 // A released block is scribbled over first, so that a read of it after the
 // release (the record's fields, say) gives garbage rather than the old value.
-void stackTestRelease(void* block) noexcept {
+void boundedstack::stackTestRelease(void* block) noexcept {
   if (block == nullptr) {
     return;
   }

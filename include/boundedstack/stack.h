@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // A bounded last-in, first-out stack of signed 32-bit integers.
 //
 // A Stack is a plain record on the heap that points to a separate heap array
@@ -16,17 +19,36 @@
 // Apart from deleteStack, passing a null pointer or a deleted stack is
 // outside the contract. The operations are not thread-safe.
 //
+// Everything lives in namespace boundedstack. Calls need no qualification,
+// since argument-dependent lookup finds push(stack, 7) through the Stack*;
+// only the type and createStack do. The inline namespace (v2) follows the
+// major version, so that objects built against different major versions
+// never link together by mistake.
+//
 // push, pop, peek and search are defined here so that callers can inline
-// them; the output they write on refusal lives in stack_output.cpp. Only
-// createStack and deleteStack are noexcept: a noexcept function that calls
-// printf or std::find needs the C++ runtime's personality routine, and a
-// program that uses this unit would then link the C++ runtime for it.
+// them: the record's layout and their bodies are compiled into every caller,
+// and are part of the ABI. What they hand to the library (the messages they
+// write on refusal, and the bulk of a long search) is out of line, in
+// stack_internal. Only createStack and deleteStack are noexcept: a noexcept
+// function that calls printf needs the C++ runtime's personality routine,
+// and a program that uses this unit would then link the C++ runtime for it.
 
 #ifndef BOUNDEDSTACK_STACK_H_
 #define BOUNDEDSTACK_STACK_H_
 
-#include <algorithm>
 #include <cstdint>
+
+#include "boundedstack/export.h"
+
+// [[nodiscard]] where the caller's language has it (C++17 on).
+#if __cplusplus >= 201703L
+#define BOUNDEDSTACK_NODISCARD [[nodiscard]]
+#else
+#define BOUNDEDSTACK_NODISCARD
+#endif
+
+namespace boundedstack {
+inline namespace v2 {
 
 struct Stack {
   std::int32_t* items;    // capacity slots; slots 0 to size-1 hold the values,
@@ -39,21 +61,37 @@ struct Stack {
 // Returns a new empty stack with room for `capacity` values. Returns null and
 // leaves nothing allocated when `capacity` is negative or the heap refuses
 // either request. Capacity 0 is a valid stack whose array is never touched.
-Stack* createStack(std::int32_t capacity) noexcept;
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API Stack* createStack(
+    std::int32_t capacity) noexcept;
 
 // Releases the array and then the record, and returns 0. A null pointer is
 // ignored, so whatever createStack returned can be passed. Cannot fail.
-int deleteStack(Stack* stack) noexcept;
+BOUNDEDSTACK_API int deleteStack(Stack* stack) noexcept;
 
 // Writes the held values bottom to top to stdout, each in decimal followed
 // by a space, then "\n": the bytes of printf("%d ") per value. Has no
 // failure result: a failed write shows only in ferror(stdout).
-void printStack(const Stack* stack);
+BOUNDEDSTACK_API void printStack(const Stack* stack);
 
-// The cold paths of push, pop and peek, out of line: they write the message.
+// What the inline operations call in the library. Not for callers, but part
+// of the ABI, since every caller's inlined push, pop, peek and search calls
+// them.
 namespace stack_internal {
-void reportFull();
-void reportEmpty();
+
+// The cold paths of push, pop and peek: each writes its message to stdout.
+BOUNDEDSTACK_API void reportFull();
+BOUNDEDSTACK_API void reportEmpty();
+
+// Whether `value` is among the `count` slots from `slots`, compared many at
+// a time where the processor can. Writes nothing. The bulk of search.
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool holds(const std::int32_t* slots,
+                                                   std::int32_t count,
+                                                   std::int32_t value);
+
+// The slots search compares itself before it calls holds: a call costs
+// about as much as comparing them one by one.
+constexpr std::int32_t kInlineSlots = 8;
+
 }  // namespace stack_internal
 
 // Puts `value` on top. On a full stack writes "Stack is full\n" and leaves the
@@ -83,7 +121,7 @@ inline void pop(Stack* stack) {
 
 // Returns the top value. On an empty stack writes "Stack is empty\n" and
 // returns -1. Changes nothing.
-inline std::int32_t peek(const Stack* stack) {
+BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const Stack* stack) {
   if (stack->size == 0) {
     stack_internal::reportEmpty();
     return -1;
@@ -93,10 +131,24 @@ inline std::int32_t peek(const Stack* stack) {
 
 // Returns `value` itself when the stack holds it, else -1. Writes nothing and
 // changes nothing; values already popped are never found. Cannot fail.
-inline std::int32_t search(const Stack* stack, std::int32_t value) {
-  const std::int32_t* const bottom = stack->items;
-  const std::int32_t* const end = bottom + stack->size;
-  return std::find(bottom, end, value) != end ? value : -1;
+BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
+                                                  std::int32_t value) {
+  const std::int32_t size = stack->size;
+  const std::int32_t inlined =
+      size < stack_internal::kInlineSlots ? size : stack_internal::kInlineSlots;
+  for (std::int32_t slot = 0; slot < inlined; ++slot) {
+    if (stack->items[slot] == value) {
+      return value;
+    }
+  }
+  if (size > inlined &&
+      stack_internal::holds(stack->items + inlined, size - inlined, value)) {
+    return value;
+  }
+  return -1;
 }
+
+}  // namespace v2
+}  // namespace boundedstack
 
 #endif  // BOUNDEDSTACK_STACK_H_

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
 // An owning handle to a Stack for C++ callers: a std::unique_ptr whose
 // deleter calls deleteStack, so that the stack is released exactly once on
 // every path out of its scope, and never by hand.
 //
-//   const StackPtr stack = makeStack(8);
+//   const boundedstack::StackPtr stack = boundedstack::makeStack(8);
 //   if (stack == nullptr) {
 //     // a negative capacity, or no memory
 //   }
@@ -18,6 +21,9 @@
 
 #include "boundedstack/stack.h"
 
+namespace boundedstack {
+inline namespace v2 {
+
 // Releases the stack with deleteStack. Cannot fail.
 struct StackDeleter {
   void operator()(Stack* stack) const noexcept { deleteStack(stack); }
@@ -28,8 +34,12 @@ using StackPtr = std::unique_ptr<Stack, StackDeleter>;
 
 // Returns a handle to createStack(capacity). Where createStack returns null,
 // the handle is null and nothing is allocated. Throws nothing.
-inline StackPtr makeStack(std::int32_t capacity) noexcept {
+BOUNDEDSTACK_NODISCARD inline StackPtr makeStack(
+    std::int32_t capacity) noexcept {
   return StackPtr(createStack(capacity));
 }
+
+}  // namespace v2
+}  // namespace boundedstack
 
 #endif  // BOUNDEDSTACK_STACK_PTR_H_

@@ -1,0 +1,27 @@
+# SPDX-FileCopyrightText: 2026 The boundedstack authors
+# SPDX-License-Identifier: MIT
+
+# What the library shows of itself: to the dynamic linker, where it is shared,
+# and to a parent's build tree.
+
+# The sources are built with hidden visibility, so that a shared build exports
+# what BOUNDEDSTACK_API marks. A version script makes the rest local too, such
+# as the libstdc++ internals that would otherwise stay exported (and keep
+# the library loaded after dlclose), and versions the API's symbols.
+get_target_property(boundedstack_type boundedstack TYPE)
+if(boundedstack_type STREQUAL "SHARED_LIBRARY")
+  set(boundedstack_map ${PROJECT_BINARY_DIR}/boundedstack.map)
+  configure_file(${PROJECT_SOURCE_DIR}/src/boundedstack.map.in ${boundedstack_map} @ONLY)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:--version-script=${boundedstack_map}"
+    BOUNDEDSTACK_LINKER_VERSION_SCRIPT)
+  if(BOUNDEDSTACK_LINKER_VERSION_SCRIPT)
+    target_link_options(boundedstack PRIVATE "LINKER:--version-script=${boundedstack_map}")
+    set_property(TARGET boundedstack APPEND PROPERTY LINK_DEPENDS ${boundedstack_map})
+  endif()
+endif()
+
+# A parent that export()s its own targets which link the library finds it
+# here, in the parent's build tree.
+export(TARGETS boundedstack NAMESPACE boundedstack::
+  FILE ${PROJECT_BINARY_DIR}/boundedstack-targets.cmake)

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// Linked into a build of the demonstration with --wrap=fclose, so that its
+// fclose(stdout) comes here first. The output is flushed as usual, and then
+// descriptor 1 is closed behind the stream: the close() inside the real
+// fclose fails, as a close on a network file system can fail after every
+// write went through.
+
+#include <unistd.h>
+
+#include <cstdio>
+
+// The names the linker gives the wrapped function and the real one.
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+extern "C" int __real_fclose(std::FILE* stream);
+
+extern "C" int __wrap_fclose(std::FILE* stream) {
+  if (stream == stdout && std::fflush(stream) == 0) {
+    close(STDOUT_FILENO);
+  }
+  return __real_fclose(stream);
+}
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
