@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // The stack side by side with what a C++ user would pick instead: a reserved
@@ -194,21 +194,47 @@ void BM_Print(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark) {
-  benchmark->Arg(8)->Arg(1024)->Arg(1 << 20);
+// Each benchmark beside its alternative, size by size, so that the two are
+// timed moments apart and a ratio read off one run compares like with like
+// on a machine whose speed drifts.
+void registerPairs() {
+  using Benchmark = void (*)(benchmark::State&);
+  struct Pair {
+    const char* stack;
+    Benchmark stackSide;
+    const char* alternative;
+    Benchmark alternativeSide;
+  };
+  const Pair pairs[] = {
+      {"BM_PushPop<StackSide>", BM_PushPop<StackSide>,
+       "BM_PushPop<VectorSide>", BM_PushPop<VectorSide>},
+      {"BM_PeekFull<StackSide>", BM_PeekFull<StackSide>,
+       "BM_PeekFull<VectorSide>", BM_PeekFull<VectorSide>},
+      {"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>,
+       "BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>},
+      {"BM_SearchBottom<StackSide>", BM_SearchBottom<StackSide>,
+       "BM_SearchBottom<VectorSide>", BM_SearchBottom<VectorSide>},
+      {"BM_Print<printStack>", BM_Print<boundedstack::printStack>,
+       "BM_Print<printfLoop>", BM_Print<printfLoop>},
+  };
+  for (const Pair& pair : pairs) {
+    for (const std::int64_t n : {8, 1024, 1 << 20}) {
+      benchmark::RegisterBenchmark(pair.stack, pair.stackSide)->Arg(n);
+      benchmark::RegisterBenchmark(pair.alternative, pair.alternativeSide)
+          ->Arg(n);
+    }
+  }
 }
-
-BENCHMARK_TEMPLATE(BM_PushPop, StackSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_PushPop, VectorSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_PeekFull, StackSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_PeekFull, VectorSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_SearchMissing, StackSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_SearchMissing, VectorSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_SearchBottom, StackSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_SearchBottom, VectorSide)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Print, boundedstack::printStack)->Apply(sizes);
-BENCHMARK_TEMPLATE(BM_Print, printfLoop)->Apply(sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerPairs();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 The boundedstack authors
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 
 # The release archive: `cmake --build <build> --target package_source` writes

@@ -1,4 +1,4 @@
-# SPDX-FileCopyrightText: 2026 The boundedstack authors
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 
 # Sets boundedstack_version to MAJOR.MINOR.PATCH as include/boundedstack/

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# SPDX-FileCopyrightText: 2026 The boundedstack authors
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 """Writes the fuzzer's seed corpus: each file holds the steps its name says.
 

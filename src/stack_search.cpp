@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // The bulk of search, stack_internal::holds: slots compared many at a time
@@ -17,8 +17,8 @@
 
 #include "boundedstack/stack.h"
 
-#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&          \
-    (defined(__GNUC__) || defined(__clang__)) &&     \
+#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
+    (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
 #define BOUNDEDSTACK_VECTOR_SEARCH 1
 #endif
@@ -32,9 +32,10 @@ namespace {
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 constexpr std::int32_t kLanes = sizeof(Lanes) / sizeof(std::int32_t);
 
-// The slots compared between two branches: eight registers, enough to keep
-// the loads and compares busy and the loop's own cost small.
-constexpr std::int32_t kBlock = 8 * kLanes;
+// The slots compared between two branches: sixteen registers' worth, enough
+// that the loop's own instructions cost little beside the loads and
+// compares.
+constexpr std::int32_t kBlock = 16 * kLanes;
 
 bool aligned(const std::int32_t* slot) {
   return reinterpret_cast<std::uintptr_t>(slot) % sizeof(Lanes) == 0;

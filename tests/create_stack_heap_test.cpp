@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // createStack and deleteStack against a heap that can refuse any request and

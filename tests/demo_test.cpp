@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // The built demonstration, run as a separate process: its exact bytes, its
@@ -100,6 +100,7 @@ ProgramRun runProgram(const std::string& path,
   }
   const std::vector<std::string> command = commandLine(path, args);
   std::vector<char*> argv;
+  argv.reserve(command.size() + 1);
   for (const std::string& word : command) {
     argv.push_back(const_cast<char*>(word.c_str()));
   }
@@ -160,13 +161,15 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DemoArgumentsTest,
                          }));
 
 TEST(DemoTest, FullDevice) {
-  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kDevFull);
+  const ProgramRun run =
+      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kDevFull);
   EXPECT_EQ("stack-demo: write error: No space left on device\n", run.err);
   EXPECT_EQ(1, run.status);
 }
 
 TEST(DemoTest, ClosedStandardOutput) {
-  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kClosed);
+  const ProgramRun run =
+      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kClosed);
   EXPECT_EQ("stack-demo: write error: Bad file descriptor\n", run.err);
   EXPECT_EQ(1, run.status);
 }

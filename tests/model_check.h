@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // Runs operations on a real stack and on the reference model, and tells
@@ -118,7 +118,7 @@ class ModelCheck {
         }
         difference += stateDifference();
         if (!difference.empty()) {
-          difference = where(first, step) + difference;
+          difference.insert(0, where(first, step));
           return;
         }
       }
@@ -143,7 +143,8 @@ class ModelCheck {
   static std::string textDifference(const std::string& text,
                                     const std::string& expected) {
     std::size_t at = 0;
-    while (at < text.size() && at < expected.size() && text[at] == expected[at]) {
+    while (at < text.size() && at < expected.size() &&
+           text[at] == expected[at]) {
       ++at;
     }
     constexpr std::size_t kShown = 40;

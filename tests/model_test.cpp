@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // Seeded random sequences of every operation, checked step by step against

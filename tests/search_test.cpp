@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // search: what it finds and what it never finds, at every held count from
@@ -26,7 +26,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // More held values than several blocks of search's widest comparison, and
 // every count below it: the blocks, the narrower groups and the tail.
-constexpr std::int32_t kMostHeld = 150;
+constexpr std::int32_t kMostHeld = 300;
 
 // The held value in slot `slot`: distinct for each slot, negative values and
 // the extremes among them, never -1 and never kStale.
@@ -116,7 +116,7 @@ TEST_F(SearchTest, MinusOneGivesMinusOneEitherWay) {
 // A stack of `held` distinct values whose slots above the top, up to a
 // whole block past it, hold kStale.
 StackPtr stackWithStaleSlots(std::int32_t held) {
-  constexpr std::int32_t kStaleSlots = 40;
+  constexpr std::int32_t kStaleSlots = 80;
   StackPtr stack = boundedstack::makeStack(held + kStaleSlots);
   if (stack == nullptr) {
     return stack;

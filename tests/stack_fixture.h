@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // What the operation suites share: a stack made with some values already
@@ -18,8 +18,7 @@
 #include "stdout_capture.h"
 
 // The held values, bottom first, read straight from the record.
-inline std::vector<std::int32_t> heldValues(
-    const boundedstack::Stack& stack) {
+inline std::vector<std::int32_t> heldValues(const boundedstack::Stack& stack) {
   return {stack.items, stack.items + stack.size};
 }
 

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // StackPtr and makeStack on the test heap: each handle makes its stack with
@@ -28,7 +28,8 @@ using boundedstack::StackPtr;
 
 // The requests of one createStack(capacity) with capacity > 0.
 std::vector<std::size_t> requestsFor(std::int32_t capacity) {
-  return {sizeof(Stack), static_cast<std::size_t>(capacity) * sizeof(std::int32_t)};
+  return {sizeof(Stack),
+          static_cast<std::size_t>(capacity) * sizeof(std::int32_t)};
 }
 
 using StackPtrTest = HeapCheckedTest;
@@ -67,8 +68,7 @@ struct WayOutCase {
 void PrintTo(const WayOutCase& c, std::ostream* os) { *os << c.name; }
 
 class StackPtrWayOutTest : public HeapCheckedTest,
-                           public ::testing::WithParamInterface<WayOutCase> {
-};
+                           public ::testing::WithParamInterface<WayOutCase> {};
 
 // Whatever the handles went through, every stack made is released once:
 // TearDown sees nothing live and no release of a block twice.

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // The shared library loads, and unloads again after dlclose: nothing it
@@ -26,8 +26,7 @@ TEST(SharedLibraryTest, UnloadsAfterDlclose) {
   EXPECT_NE(nullptr, dlsym(library, createStackSymbol().c_str()))
       << "createStack is not exported";
   ASSERT_EQ(0, dlclose(library)) << dlerror();
-  EXPECT_EQ(nullptr,
-            dlopen(BOUNDEDSTACK_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD))
+  EXPECT_EQ(nullptr, dlopen(BOUNDEDSTACK_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD))
       << "still loaded after dlclose";
 }
 

@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // The version a program sees agrees with the one the build was given, and
@@ -26,9 +26,9 @@ TEST(VersionTest, MacrosMatchTheProjectVersion) {
 TEST(VersionTest, InlineNamespaceFollowsTheMajorVersion) {
 #ifdef __GXX_ABI_VERSION
   const std::string inner = "v" + std::to_string(BOUNDEDSTACK_VERSION_MAJOR);
-  EXPECT_EQ("N12boundedstack" + std::to_string(inner.size()) + inner +
-                "5StackE",
-            typeid(boundedstack::Stack).name());
+  EXPECT_EQ(
+      "N12boundedstack" + std::to_string(inner.size()) + inner + "5StackE",
+      typeid(boundedstack::Stack).name());
 #else
   GTEST_SKIP() << "names are not mangled the Itanium way here";
 #endif

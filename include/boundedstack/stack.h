@@ -1,4 +1,4 @@
-// SPDX-FileCopyrightText: 2026 The boundedstack authors
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
 // A bounded last-in, first-out stack of signed 32-bit integers.
@@ -134,15 +134,14 @@ BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const Stack* stack) {
 BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
                                                   std::int32_t value) {
   const std::int32_t size = stack->size;
-  const std::int32_t inlined =
-      size < stack_internal::kInlineSlots ? size : stack_internal::kInlineSlots;
-  for (std::int32_t slot = 0; slot < inlined; ++slot) {
+  std::int32_t slot = 0;
+  for (; slot < size && slot < stack_internal::kInlineSlots; ++slot) {
     if (stack->items[slot] == value) {
       return value;
     }
   }
-  if (size > inlined &&
-      stack_internal::holds(stack->items + inlined, size - inlined, value)) {
+  if (slot < size &&
+      stack_internal::holds(stack->items + slot, size - slot, value)) {
     return value;
   }
   return -1;

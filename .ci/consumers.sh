@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# Installs the library built in build/ (static) or build-shared/ (shared)
+# into a scratch prefix, checks what was installed, and builds and runs the
+# programs of examples/ and tests/packaging/ against it from outside the
+# tree: the example through find_package, add_subdirectory (static only)
+# and pkg-config; an application whose own global Stack, push and
+# printStack live beside the library's; a shared library of a consumer's
+# own with the static library inside; and a request for the next major
+# version, which must fail.
+#
+#   .ci/consumers.sh static|shared
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+
+kind=$1
+build=build
+[[ $kind == shared ]] && build=build-shared
+prefix=$(scratch)
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+library="lib/libboundedstack.a"
+if [[ $kind == shared ]]; then
+  library="lib/libboundedstack.so
+lib/libboundedstack.so.2
+lib/libboundedstack.so.2.0.0"
+fi
+expected="include/boundedstack/export.h
+include/boundedstack/stack.h
+include/boundedstack/stack_ptr.h
+include/boundedstack/version.h
+lib/cmake/boundedstack/boundedstack-config-version.cmake
+lib/cmake/boundedstack/boundedstack-config.cmake
+lib/cmake/boundedstack/boundedstack-targets-release.cmake
+lib/cmake/boundedstack/boundedstack-targets.cmake
+$library
+lib/pkgconfig/boundedstack.pc"
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [[ "$installed" != "$(sort <<<"$expected")" ]]; then
+  echo "the install holds other files than expected:" >&2
+  diff <(sort <<<"$expected") <(echo "$installed") >&2
+  exit 1
+fi
+echo "installed: the library, four headers, the CMake package and the .pc file"
+
+outside=$(scratch)
+cp -r examples tests/packaging/* "$outside/"
+
+# The parent's C++20 and empty build type reach every compile command.
+check_parent_settings() {
+  if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$1/CMakeCache.txt"; then
+    echo "$1: the parent's empty build type was changed" >&2
+    exit 1
+  fi
+  commands=$(grep '"command"' "$1/compile_commands.json")
+  if grep -v -- '++20 ' <<<"$commands" ||
+    grep -E -- ' -O[0-9s]? | -DNDEBUG ' <<<"$commands"; then
+    echo "$1: the compile commands above lost the parent's settings" >&2
+    exit 1
+  fi
+}
+
+ways=(find-package)
+[[ $kind == static ]] && ways+=(subproject)
+for way in "${ways[@]}"; do
+  where=(-DCMAKE_PREFIX_PATH="$prefix")
+  [[ $way == subproject ]] && where=(-DBOUNDEDSTACK_SOURCE_TREE="$PWD")
+  cmake -S "$outside/examples" -B "$outside/$way" "${where[@]}" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  cmake --build "$outside/$way" >/dev/null
+  check_parent_settings "$outside/$way"
+  check_output "$outside/$way/stack-example" examples/expected-output.txt
+done
+if [[ $kind == static ]]; then
+  built=$(find "$outside/subproject" -type f -perm -u+x ! -path '*/CMakeFiles/*' -printf '%f\n')
+  if [[ "$built" != stack-example ]]; then
+    printf 'the subproject built more than the example:\n%s\n' "$built" >&2
+    exit 1
+  fi
+fi
+
+# pkg-config, the way the README shows it, with the run-time path that a
+# shared library needs.
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+read -ra extra_flags <<<"$CXXFLAGS"
+read -ra package_flags <<<"$(pkg-config --cflags --libs boundedstack)"
+"${CXX:-c++}" -std=c++20 -Wall -Wextra "${extra_flags[@]}" "$outside/examples/stack_example.cpp" \
+  "${package_flags[@]}" -Wl,-rpath,"$(pkg-config --variable=libdir boundedstack)" \
+  -o "$outside/pkg-config-example"
+check_output "$outside/pkg-config-example" examples/expected-output.txt
+
+consumers=(name-clash)
+[[ $kind == static ]] && consumers+=(shared-consumer)
+for consumer in "${consumers[@]}"; do
+  cmake -S "$outside/$consumer" -B "$outside/$consumer-build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$outside/$consumer-build" >/dev/null
+  check_output "$outside/$consumer-build/$consumer" "tests/packaging/$consumer/expected-output.txt"
+done
+
+major=$(sed -n 's/^#define BOUNDEDSTACK_VERSION_MAJOR \([0-9]*\)$/\1/p' include/boundedstack/version.h)
+cmake -S "$outside/next-major" -B "$outside/this-major" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DBOUNDEDSTACK_MAJOR="$major" >/dev/null
+if cmake -S "$outside/next-major" -B "$outside/next-major-build" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DBOUNDEDSTACK_MAJOR=$((major + 1)) >/dev/null 2>&1; then
+  echo "find_package(boundedstack $((major + 1))) accepted version $major" >&2
+  exit 1
+fi
+echo "find_package(boundedstack $major) succeeds, find_package(boundedstack $((major + 1))) fails"

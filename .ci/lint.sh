@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# clang-format, clang-tidy and cppcheck on the sources, and reuse on the
+# licence of every file.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+
+mapfile -t sources < <(git ls-files '*.h' '*.cpp')
+clang-format --dry-run --Werror "${sources[@]}"
+echo "clang-format: clean"
+
+# Findings go to standard output; standard error only counts warnings in
+# system headers, so it is shown when something failed.
+tidy_log=$(scratch)/clang-tidy.log
+# Each file with the build that compiles it: the unload test exists only
+# in the shared build, the fuzzer only in its own.
+if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp | grep -vx tests/unload_test.cpp |
+  xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p build --quiet 2>"$tidy_log" ||
+  ! clang-tidy -p build-shared --quiet tests/unload_test.cpp 2>>"$tidy_log" ||
+  ! clang-tidy -p build-fuzz --quiet fuzz/stack_fuzz.cpp 2>>"$tidy_log" ||
+  ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log"; then
+  cat "$tidy_log"
+  exit 1
+fi
+echo "clang-tidy: clean"
+
+cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
+  --inline-suppr --error-exitcode=1 --quiet -I include src/
+echo "cppcheck: clean"
+
+reuse lint

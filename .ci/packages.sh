@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# Installs what a fresh machine lacks. GoogleTest for the 32-bit, ARM and
+# s390x builds comes from Debian's other architectures; the cross builds use
+# clang with Debian's cross libraries, and run under qemu-user.
+set -euo pipefail
+
+for arch in i386 arm64 s390x; do
+  if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    dpkg --add-architecture "$arch"
+  fi
+done
+packages=(cmake g++ libgtest-dev libbenchmark-dev valgrind clang
+  libclang-rt-14-dev clang-format clang-tidy cppcheck gcovr pkg-config
+  abigail-tools reuse qemu-user
+  g++-multilib libgtest-dev:i386
+  libc6-dev-arm64-cross libstdc++-12-dev-arm64-cross binutils-aarch64-linux-gnu
+  libgtest-dev:arm64
+  libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross binutils-s390x-linux-gnu
+  libgtest-dev:s390x)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+    grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]} > 0)); then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+echo "all present: ${packages[*]}"
