@@ -206,8 +206,8 @@ void registerPairs() {
     Benchmark alternativeSide;
   };
   const Pair pairs[] = {
-      {"BM_PushPop<StackSide>", BM_PushPop<StackSide>,
-       "BM_PushPop<VectorSide>", BM_PushPop<VectorSide>},
+      {"BM_PushPop<StackSide>", BM_PushPop<StackSide>, "BM_PushPop<VectorSide>",
+       BM_PushPop<VectorSide>},
       {"BM_PeekFull<StackSide>", BM_PeekFull<StackSide>,
        "BM_PeekFull<VectorSide>", BM_PeekFull<VectorSide>},
       {"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>,

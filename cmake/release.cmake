@@ -5,6 +5,8 @@
 # boundedstack-<version>.tar.gz and its SHA-256 into the build folder. It holds
 # the source tree without version control and without any build output.
 
+# The values below reach CPack exactly as written here.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CHECKSUM SHA256)
