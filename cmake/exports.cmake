@@ -5,9 +5,11 @@
 # and to a parent's build tree.
 
 # The sources are built with hidden visibility, so that a shared build exports
-# what BOUNDEDSTACK_API marks. A version script makes the rest local too, such
-# as the libstdc++ internals that would otherwise stay exported (and keep
-# the library loaded after dlclose), and versions the API's symbols.
+# what BOUNDEDSTACK_API marks. A version script makes everything else local
+# too, which visibility alone does not: a C++ library template instantiated
+# in ours can carry its own visibility, or be a GNU unique symbol that keeps
+# the library loaded after dlclose. It also gives the API's symbols a
+# version of their own.
 get_target_property(boundedstack_type boundedstack TYPE)
 if(boundedstack_type STREQUAL "SHARED_LIBRARY")
   set(boundedstack_map ${PROJECT_BINARY_DIR}/boundedstack.map)
