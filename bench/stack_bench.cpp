@@ -226,12 +226,30 @@ void registerPairs() {
   }
 }
 
+// Unless the command line says otherwise, each benchmark is timed in nine
+// short repetitions, shuffled among all the others, and reported by its
+// median: a ratio read off one run then holds on a machine whose speed
+// drifts from one second to the next.
+std::vector<char*> withDefaults(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=9";
+  static char minTime[] = "--benchmark_min_time=0.05";
+  static char interleave[] = "--benchmark_enable_random_interleaving=true";
+  static char aggregates[] = "--benchmark_report_aggregates_only=true";
+  std::vector<char*> args{argv[0], repetitions, minTime, interleave,
+                          aggregates};
+  args.insert(args.end(), argv + 1, argv + argc);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   registerPairs();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  std::vector<char*> args = withDefaults(argc, argv);
+  int count = static_cast<int>(args.size()) - 1;
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
     return 1;
   }
   benchmark::RunSpecifiedBenchmarks();

@@ -46,14 +46,15 @@ char* writeDecimal(char* out, std::int32_t value) {
   char* const end = out + digitCount(rest);
   char* next = end;
   while (rest >= 100) {
-    const char* const pair = kDigitPairs + rest % 100 * 2;
+    const char* const pair = kDigitPairs + std::size_t{rest % 100} * 2;
     rest /= 100;
     *--next = pair[1];
     *--next = pair[0];
   }
   if (rest >= 10) {
-    *--next = kDigitPairs[rest * 2 + 1];
-    *--next = kDigitPairs[rest * 2];
+    const char* const pair = kDigitPairs + std::size_t{rest} * 2;
+    *--next = pair[1];
+    *--next = pair[0];
   } else {
     *--next = static_cast<char>('0' + rest);
   }

@@ -57,8 +57,9 @@ bool anySet(Lanes matches) {
 
 // One by one up to the first aligned slot (the heap's arrays start on one,
 // and search hands over whole registers' worth, so this rarely compares
-// any), then a block or a register at a time, then one by one again for
-// the last few: no slot past the last is ever read.
+// any), then a block at a time, then the registers' worth that are left
+// with one test for all of them, then one by one again for the last few:
+// no slot past the last is ever read.
 bool held(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
   const std::int32_t* next = slots;
   const std::int32_t* const end = slots + count;
@@ -77,12 +78,11 @@ bool held(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
       return true;
     }
   }
+  Lanes matches = {};
   for (; end - next >= kLanes; next += kLanes) {
-    if (anySet(load(next) == wanted)) {
-      return true;
-    }
+    matches |= load(next) == wanted;
   }
-  return std::find(next, end, value) != end;
+  return anySet(matches) || std::find(next, end, value) != end;
 }
 
 #else
