@@ -9,7 +9,7 @@
 // facility of z/Architecture (z13 on). The only question asked is whether the
 // value is anywhere, so lanes are never told apart and byte order never
 // matters. Building with BOUNDEDSTACK_SCALAR_SEARCH defined takes the
-// std::find path on every processor.
+// std::find path on every processor (CMake: BOUNDEDSTACK_VECTOR_SEARCH=OFF).
 
 #include <algorithm>
 #include <cstdint>
@@ -20,13 +20,13 @@
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
-#define BOUNDEDSTACK_VECTOR_SEARCH 1
+#define BOUNDEDSTACK_HAVE_VECTORS 1
 #endif
 
 namespace boundedstack {
 namespace {
 
-#ifdef BOUNDEDSTACK_VECTOR_SEARCH
+#ifdef BOUNDEDSTACK_HAVE_VECTORS
 
 // Four slots in one 16-byte vector register.
 using Lanes = std::int32_t __attribute__((vector_size(16)));
