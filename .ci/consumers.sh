@@ -94,8 +94,11 @@ check_output "$outside/pkg-config-example" examples/expected-output.txt
 
 consumers=(name-clash)
 [[ $kind == static ]] && consumers+=(shared-consumer)
+# Optimised, as a clash between inline and out-of-line definitions of one
+# name would show there too.
 for consumer in "${consumers[@]}"; do
-  cmake -S "$outside/$consumer" -B "$outside/$consumer-build" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake -S "$outside/$consumer" -B "$outside/$consumer-build" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$outside/$consumer-build" >/dev/null
   check_output "$outside/$consumer-build/$consumer" "tests/packaging/$consumer/expected-output.txt"
 done
