@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 // Pushes 1 to `count` on a new stack and prints it; throws when `count` is
-// negative. A dynamic exception specification: C++14, removed in C++17.
+// negative. Its throw(...) list is valid C++14 and refused by C++17.
 void printCountingStack(int count) throw(std::invalid_argument);
 
 #endif  // PARENT_LIB_H_
