@@ -46,12 +46,16 @@ constexpr Pick kPicks[] = {
     {Operation::kPrintStack, false, 1}, {Operation::kPush, true, 3},
 };
 
-const Pick& consumePick(FuzzedDataProvider& input) {
+constexpr int totalWeight() {
   int total = 0;
   for (const Pick& pick : kPicks) {
     total += pick.weight;
   }
-  int drawn = input.ConsumeIntegralInRange(0, total - 1);
+  return total;
+}
+
+const Pick& consumePick(FuzzedDataProvider& input) {
+  int drawn = input.ConsumeIntegralInRange(0, totalWeight() - 1);
   for (const Pick& pick : kPicks) {
     if (drawn < pick.weight) {
       return pick;
@@ -72,16 +76,16 @@ Step consumeOperation(FuzzedDataProvider& input, Operation operation) {
   return {operation, takesValue ? consumeValue(input) : 0};
 }
 
-// The values of a run are of one kind; those that take bits count up from
-// them, so that a run holds distinct values, or a few that repeat.
-void consumePushRun(FuzzedDataProvider& input, std::vector<Step>& run) {
+// Appends a run of pushes to `steps`. The values of a run are of one kind;
+// those that take bits count up from them, so that a run holds distinct
+// values, or a few that repeat.
+void consumePushRun(FuzzedDataProvider& input, std::vector<Step>& steps) {
   const auto count = input.ConsumeIntegralInRange<std::int32_t>(1, kMaxRun);
   const int kind = input.ConsumeIntegralInRange(0, kValueKinds - 1);
   const auto first = input.ConsumeIntegral<std::uint32_t>();
-  run.clear();
   for (std::int32_t i = 0; i < count; ++i) {
-    run.push_back({Operation::kPush,
-                   pickValue(kind, first + static_cast<std::uint32_t>(i))});
+    steps.push_back({Operation::kPush,
+                     pickValue(kind, first + static_cast<std::uint32_t>(i))});
   }
 }
 
@@ -93,7 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   static MemoryCapture capture;
   static StackModel model(0);
   static std::vector<Step> steps;
-  static std::vector<Step> run;
 
   FuzzedDataProvider input(data, size);
   const bool large = input.ConsumeBool();
@@ -103,8 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   while (input.remaining_bytes() > 0) {
     const Pick& pick = consumePick(input);
     if (pick.run) {
-      consumePushRun(input, run);
-      steps.insert(steps.end(), run.begin(), run.end());
+      consumePushRun(input, steps);
     } else {
       steps.push_back(consumeOperation(input, pick.operation));
     }

@@ -160,48 +160,54 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DemoArgumentsTest,
                              {"Several", {"-1", "", "8 7 9"}},
                          }));
 
-TEST(DemoTest, FullDevice) {
-  const ProgramRun run =
-      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kDevFull);
-  EXPECT_EQ("stack-demo: write error: No space left on device\n", run.err);
-  EXPECT_EQ(1, run.status);
-}
+// Output that cannot be written, or closed, fails the run with one line
+// naming the error.
+struct WriteErrorCase {
+  const char* name;
+  const char* path;
+  Output output;
+  const char* out;  // what reached standard output all the same
+  const char* err;
+};
 
-TEST(DemoTest, ClosedStandardOutput) {
-  const ProgramRun run =
-      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kClosed);
-  EXPECT_EQ("stack-demo: write error: Bad file descriptor\n", run.err);
-  EXPECT_EQ(1, run.status);
-}
+void PrintTo(const WriteErrorCase& c, std::ostream* os) { *os << c.name; }
 
-// The output reaches its destination, and then its close fails.
-TEST(DemoTest, CloseFails) {
-  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_CLOSE_FAILS_PATH, {});
-  EXPECT_EQ("8\n7\n7 9 \n", run.out);
-  EXPECT_EQ("stack-demo: write error: Bad file descriptor\n", run.err);
-  EXPECT_EQ(1, run.status);
-}
+class DemoWriteErrorTest : public ::testing::TestWithParam<WriteErrorCase> {};
 
-// With standard output line buffered, the first line already fails, long
-// before the output is closed: the way a terminal fails, without one.
-TEST(DemoTest, WriteFailsLineByLine) {
-  const ProgramRun run =
-      runProgram(BOUNDEDSTACK_DEMO_LINE_BUFFERED_PATH, {}, Output::kDevFull);
-  EXPECT_EQ("stack-demo: write error: No space left on device\n", run.err);
-  EXPECT_EQ(1, run.status);
-}
-
-TEST(DemoTest, HungUpTerminal) {
-  const int probe = openHungUpTerminal();
-  if (probe < 0) {
-    GTEST_SKIP() << "no pseudo-terminals on this machine";
+TEST_P(DemoWriteErrorTest, ExitsOneNamingTheError) {
+  const WriteErrorCase& c = GetParam();
+  if (c.output == Output::kHungUpTerminal) {
+    const int probe = openHungUpTerminal();
+    if (probe < 0) {
+      GTEST_SKIP() << "no pseudo-terminals on this machine";
+    }
+    close(probe);
   }
-  close(probe);
-  const ProgramRun run =
-      runProgram(BOUNDEDSTACK_DEMO_PATH, {}, Output::kHungUpTerminal);
-  EXPECT_EQ("stack-demo: write error: Input/output error\n", run.err);
+  const ProgramRun run = runProgram(c.path, {}, c.output);
+  EXPECT_EQ(c.out, run.out);
+  EXPECT_EQ(c.err, run.err);
   EXPECT_EQ(1, run.status);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DemoWriteErrorTest,
+    ::testing::ValuesIn(std::vector<WriteErrorCase>{
+        {"FullDevice", BOUNDEDSTACK_DEMO_PATH, Output::kDevFull, "",
+         "stack-demo: write error: No space left on device\n"},
+        {"ClosedStandardOutput", BOUNDEDSTACK_DEMO_PATH, Output::kClosed, "",
+         "stack-demo: write error: Bad file descriptor\n"},
+        // The output reaches its destination, and then its close fails.
+        {"CloseFails", BOUNDEDSTACK_DEMO_CLOSE_FAILS_PATH, Output::kPipe,
+         "8\n7\n7 9 \n", "stack-demo: write error: Bad file descriptor\n"},
+        // With standard output line buffered, the first line already fails,
+        // long before the output is closed: the way a terminal fails,
+        // without one.
+        {"WriteFailsLineByLine", BOUNDEDSTACK_DEMO_LINE_BUFFERED_PATH,
+         Output::kDevFull, "",
+         "stack-demo: write error: No space left on device\n"},
+        {"HungUpTerminal", BOUNDEDSTACK_DEMO_PATH, Output::kHungUpTerminal, "",
+         "stack-demo: write error: Input/output error\n"},
+    }));
 
 // This build of the demonstration runs on the test heap, which fails the
 // run at exit if anything was not released or was released wrongly.
