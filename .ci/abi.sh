@@ -2,26 +2,40 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 #
-# The shared library's symbols and ABI match the committed baseline, and
-# the check fails once a field is added to the record.
+# The shared library's symbols and ABI match the committed baseline and keep
+# those of earlier releases; and the check tells the two kinds of change
+# apart: a field added to the record is a break, a function added is an
+# addition.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
 
 scripts/check-abi
 
-changed=$(scratch)
-git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$changed"
-sed -i 's|^  std::int32_t topValue;.*|&\n  std::int32_t added;|' "$changed/include/boundedstack/stack.h"
-if ! grep -q 'std::int32_t added;' "$changed/include/boundedstack/stack.h"; then
-  echo "could not add a field to Stack for the check" >&2
-  exit 1
-fi
-# The field is left out of createStack's initializer, which -Werror refuses.
-if CXXFLAGS= "$changed/scripts/check-abi" >"$changed/check-abi.log" 2>&1 ||
-  ! grep -q '^check-abi: the ABI differs from the baseline' "$changed/check-abi.log"; then
-  cat "$changed/check-abi.log"
-  echo "scripts/check-abi did not report the field added to Stack" >&2
-  exit 1
-fi
-echo "scripts/check-abi fails with a field added to Stack, as it should"
+# Runs scripts/check-abi on a copy of the tree changed by `sed` in `file`,
+# and requires it to fail with `message`.
+expect_report() {
+  local what=$1 file=$2 edit=$3 message=$4 changed
+  changed=$(scratch)
+  git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$changed"
+  sed -i "$edit" "$changed/$file"
+  if cmp -s "$file" "$changed/$file"; then
+    echo "could not make the change for the check: $what" >&2
+    exit 1
+  fi
+  # The added field is left out of createStack's initializer, which -Werror
+  # refuses.
+  if CXXFLAGS= "$changed/scripts/check-abi" >"$changed/check-abi.log" 2>&1 ||
+    ! grep -q "$message" "$changed/check-abi.log"; then
+    cat "$changed/check-abi.log"
+    echo "scripts/check-abi did not report $what as it should" >&2
+    exit 1
+  fi
+  echo "scripts/check-abi reports $what: $(grep -o "$message" "$changed/check-abi.log" | head -1)"
+}
+
+expect_report "a field added to Stack" include/boundedstack/stack.h \
+  's|^  std::int32_t topValue;.*|&\n  std::int32_t added;|' 'breaks the ABI of'
+expect_report "a function added" src/stack_output.cpp \
+  '$a namespace boundedstack { inline namespace v2 { BOUNDEDSTACK_API void added() {} } }' \
+  'adds to the ABI of'

@@ -4,9 +4,20 @@
 # What every CI step shares; sourced by .ci/run, and by a step script run
 # alone. Scratch folders go under one folder that is removed on exit.
 
+# Commands run on exit, in order; on_exit adds one.
+exit_commands=()
+on_exit() { exit_commands+=("$1"); }
+run_exit_commands() {
+  local command
+  for command in "${exit_commands[@]}"; do
+    eval "$command"
+  done
+}
+trap run_exit_commands EXIT
+
 if [[ -z ${CI_SCRATCH:-} ]]; then
   CI_SCRATCH=$(mktemp -d)
-  trap 'rm -rf "$CI_SCRATCH"' EXIT
+  on_exit 'rm -rf "$CI_SCRATCH"'
   export CI_SCRATCH
 fi
 
@@ -22,8 +33,19 @@ scratch() { mktemp -d -p "$CI_SCRATCH"; }
 # Configures a preset afresh, builds it and runs its tests.
 preset() { cmake --workflow --fresh --preset "$1"; }
 
-# Runs a program and compares its output with a file, byte for byte.
+# Runs a program and compares its standard output with a file, byte for
+# byte.
 check_output() {
-  "$1" | cmp - "$2"
+  "$1" 2>/dev/null | cmp - "$2"
   echo "$(basename "$(dirname "$1")")/$(basename "$1"): output as expected"
+}
+
+# The README's quick-start command `run` or `test`, as README.md in the
+# current folder gives it: the two lines of the first sh block after
+# "## Quick start".
+readme_command() {
+  local line=1
+  [[ $1 == test ]] && line=2
+  awk '/^## Quick start/ { start = 1 } start && /^```sh$/ { block = 1; next }
+    block && /^```$/ { exit } block { print }' README.md | sed -n "${line}p"
 }

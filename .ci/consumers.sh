@@ -22,11 +22,12 @@ build=build
 prefix=$(scratch)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 library="lib/libboundedstack.a"
 if [[ $kind == shared ]]; then
   library="lib/libboundedstack.so
-lib/libboundedstack.so.2
-lib/libboundedstack.so.2.0.0"
+lib/libboundedstack.so.${version%%.*}
+lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/export.h
 include/boundedstack/stack.h
@@ -87,10 +88,18 @@ fi
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 read -ra extra_flags <<<"$CXXFLAGS"
 read -ra package_flags <<<"$(pkg-config --cflags --libs boundedstack)"
-"${CXX:-c++}" -std=c++20 -Wall -Wextra "${extra_flags[@]}" "$outside/examples/stack_example.cpp" \
-  "${package_flags[@]}" -Wl,-rpath,"$(pkg-config --variable=libdir boundedstack)" \
-  -o "$outside/pkg-config-example"
-check_output "$outside/pkg-config-example" examples/expected-output.txt
+# With both compilers, at the oldest standard the headers take and at the
+# newest, under strict warnings.
+for compiler in g++ clang++; do
+  for standard in 11 17 20; do
+    "$compiler" -std=c++$standard -Wall -Wextra -Wpedantic -Wconversion -Wshadow \
+      "${extra_flags[@]}" "$outside/examples/stack_example.cpp" "${package_flags[@]}" \
+      -Wl,-rpath,"$(pkg-config --variable=libdir boundedstack)" \
+      -o "$outside/pkg-config-example"
+    "$outside/pkg-config-example" 2>/dev/null | cmp - examples/expected-output.txt
+  done
+done
+echo "pkg-config: the example, built with g++ and clang++ at C++11, 17 and 20, as expected"
 
 consumers=(name-clash)
 [[ $kind == static ]] && consumers+=(shared-consumer)

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// What the unit writes to standard output: the line of printStack and the
-// refusal messages of push, pop and peek. Nothing here touches the heap.
+// What the unit writes: the line of printStack, to standard output or any
+// stream, and the refusal messages of push, pop and peek. Nothing here
+// touches the heap.
 
 #include <cstddef>
 #include <cstdint>
@@ -65,9 +66,11 @@ char* writeDecimal(char* out, std::int32_t value) {
 
 inline namespace v2 {
 
-// Formats the line into a local buffer and hands it to stdout in chunks,
-// with the same bytes as printf("%d ") per value and a final "\n".
-void printStack(const Stack* stack) {
+void printStack(const Stack* stack) { printStack(stack, stdout); }
+
+// Formats the line into a local buffer and hands it to `out` in chunks, with
+// the same bytes as printf("%d ") per value and a final "\n".
+void printStack(const Stack* stack, std::FILE* out) {
   char text[4096];
   char* const end = text + sizeof text;
   // Room for the longest value and its space ("-2147483648 "), and for the
@@ -76,14 +79,14 @@ void printStack(const Stack* stack) {
   char* next = text;
   for (std::int32_t i = 0; i < stack->size; ++i) {
     if (end - next < kRoom) {
-      std::fwrite(text, 1, static_cast<std::size_t>(next - text), stdout);
+      std::fwrite(text, 1, static_cast<std::size_t>(next - text), out);
       next = text;
     }
     next = writeDecimal(next, stack->items[i]);
     *next++ = ' ';
   }
   *next++ = '\n';
-  std::fwrite(text, 1, static_cast<std::size_t>(next - text), stdout);
+  std::fwrite(text, 1, static_cast<std::size_t>(next - text), out);
 }
 
 namespace stack_internal {

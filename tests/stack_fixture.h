@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What the operation suites share: a stack made with some values already
-// pushed, and the capture of what each call writes.
+// pushed, and the capture of what each call writes, to standard output or
+// to a file of its own.
 
 #ifndef BOUNDEDSTACK_TESTS_STACK_FIXTURE_H_
 #define BOUNDEDSTACK_TESTS_STACK_FIXTURE_H_
@@ -10,7 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "boundedstack/stack.h"
@@ -20,6 +25,24 @@
 // The held values, bottom first, read straight from the record.
 inline std::vector<std::int32_t> heldValues(const boundedstack::Stack& stack) {
   return {stack.items, stack.items + stack.size};
+}
+
+// Runs `call` with a new temporary file open for writing, and returns what
+// the call wrote there.
+template <typename Call>
+std::string writtenToFile(Call&& call) {
+  std::FILE* const file = std::tmpfile();
+  if (file == nullptr) {
+    throw std::runtime_error("cannot make a temporary file");
+  }
+  std::forward<Call>(call)(file);
+  std::string text;
+  std::rewind(file);
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    text += static_cast<char>(c);
+  }
+  std::fclose(file);
+  return text;
 }
 
 class StackTest : public ::testing::Test {

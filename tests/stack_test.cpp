@@ -259,6 +259,11 @@ TEST_P(PrintStackTest, WritesBottomToTop) {
     push(stack.get(), value);
   }
   EXPECT_EQ(c.line, capture([&] { printStack(stack.get()); }));
+  std::string toStdout;
+  EXPECT_EQ(c.line, writtenToFile([&](std::FILE* file) {
+              toStdout = capture([&] { printStack(stack.get(), file); });
+            }));
+  EXPECT_EQ("", toStdout) << "printed to a file, but written to stdout";
   EXPECT_EQ(c.values, heldValues(*stack));
 }
 
@@ -404,6 +409,40 @@ TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
   dup2(saved, STDOUT_FILENO);
   close(saved);
   EXPECT_TRUE(failed);
+}
+
+// printStack to a stream of the caller's: its own buffer and its own error
+// flag, and nothing to stdout.
+using PrintStackStreamTest = StackTest;
+
+TEST_F(PrintStackStreamTest, LongLineInCallOrder) {
+  Values pushed;
+  const StackPtr stack = cycledStack(5000, longAndShort(), pushed);
+  ASSERT_NE(nullptr, stack);
+  std::string toStdout;
+  const std::string toFile = writtenToFile([&](std::FILE* file) {
+    toStdout = capture([&] {
+      std::fputs("before ", file);
+      printStack(stack.get(), file);
+      std::fputs("after\n", file);
+    });
+  });
+  EXPECT_TRUE(sameBytes("before " + printfLine(pushed) + "after\n", toFile));
+  EXPECT_EQ("", toStdout);
+}
+
+TEST(PrintStackStreamFailureTest, FailedWriteShowsInTheStreamsFerror) {
+  Values pushed;
+  const StackPtr stack = cycledStack(2000, longAndShort(), pushed);
+  ASSERT_NE(nullptr, stack);
+  std::FILE* const full = std::fopen("/dev/full", "w");
+  ASSERT_NE(nullptr, full);
+  std::clearerr(stdout);
+  printStack(stack.get(), full);
+  std::fflush(full);
+  EXPECT_NE(0, std::ferror(full));
+  EXPECT_EQ(0, std::ferror(stdout));
+  std::fclose(full);
 }
 
 struct LongLineCase {

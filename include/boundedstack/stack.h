@@ -13,8 +13,8 @@
 // "Stack is full\n" or "Stack is empty\n" to standard output and leaves the
 // stack unchanged. An operation with no value to give returns -1. Emptiness
 // is decided by `size` alone, so -1 is also an ordinary value that can be
-// pushed, peeked and popped; a caller that stores -1 tells "no value" from
-// "-1 on top" by looking at `size`.
+// pushed, peeked and popped. A caller that wants to know before it acts asks
+// isEmpty, isFull and contains, which write nothing and answer for -1 too.
 //
 // Apart from deleteStack, passing a null pointer or a deleted stack is
 // outside the contract. The operations are not thread-safe.
@@ -25,18 +25,20 @@
 // major version, so that objects built against different major versions
 // never link together by mistake.
 //
-// push, pop, peek and search are defined here so that callers can inline
-// them: the record's layout and their bodies are compiled into every caller,
-// and are part of the ABI. What they hand to the library (the messages they
-// write on refusal, and the bulk of a long search) is out of line, in
-// stack_internal. Only createStack and deleteStack are noexcept: a noexcept
-// function that calls printf needs the C++ runtime's personality routine,
-// and a program that uses this unit would then link the C++ runtime for it.
+// push, pop, peek, search and the queries are defined here so that callers
+// can inline them: the record's layout and their bodies are compiled into
+// every caller, and are part of the ABI. What they hand to the library (the
+// messages they write on refusal, and the bulk of a long search) is out of
+// line, in stack_internal. Only what calls nothing that can write is
+// noexcept: a noexcept function that calls printf needs the C++ runtime's
+// personality routine, and a program that uses this unit would then link the
+// C++ runtime for it.
 
 #ifndef BOUNDEDSTACK_STACK_H_
 #define BOUNDEDSTACK_STACK_H_
 
 #include <cstdint>
+#include <cstdio>
 
 #include "boundedstack/export.h"
 
@@ -56,6 +58,13 @@ struct Stack {
   std::int32_t capacity;  // number of slots, >= 0; never changes
   std::int32_t size;      // number of values held, 0 <= size <= capacity
   std::int32_t topValue;  // items[size - 1] when size > 0, else -1
+
+  // A Stack comes from createStack and goes back through deleteStack (or a
+  // StackPtr): `delete stack`, and a std::unique_ptr<Stack> with the default
+  // deleter, do not compile. The record stays an aggregate of the same
+  // layout.
+  static void operator delete(void*) = delete;
+  static void operator delete[](void*) = delete;
 };
 
 // Returns a new empty stack with room for `capacity` values. Returns null and
@@ -72,6 +81,10 @@ BOUNDEDSTACK_API int deleteStack(Stack* stack) noexcept;
 // by a space, then "\n": the bytes of printf("%d ") per value. Has no
 // failure result: a failed write shows only in ferror(stdout).
 BOUNDEDSTACK_API void printStack(const Stack* stack);
+
+// The same bytes to `out`, through its own buffer; a failed write shows only
+// in ferror(out). `out` must be open for writing.
+BOUNDEDSTACK_API void printStack(const Stack* stack, std::FILE* out);
 
 // What the inline operations call in the library. Not for callers, but part
 // of the ABI, since every caller's inlined push, pop, peek and search calls
@@ -129,22 +142,37 @@ BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const Stack* stack) {
   return stack->topValue;
 }
 
-// Returns `value` itself when the stack holds it, else -1. Writes nothing and
-// changes nothing; values already popped are never found. Cannot fail.
-BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
-                                                  std::int32_t value) {
+// Whether the stack holds no value (`size` is 0). Writes nothing.
+BOUNDEDSTACK_NODISCARD inline bool isEmpty(const Stack* stack) noexcept {
+  return stack->size == 0;
+}
+
+// Whether a push would be refused (`size` is `capacity`). Writes nothing.
+BOUNDEDSTACK_NODISCARD inline bool isFull(const Stack* stack) noexcept {
+  return stack->size == stack->capacity;
+}
+
+// Whether the stack holds `value`, -1 included. Writes nothing and changes
+// nothing; values already popped are never found. Cannot fail.
+BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
+                                            std::int32_t value) {
   const std::int32_t size = stack->size;
   std::int32_t slot = 0;
   for (; slot < size && slot < stack_internal::kInlineSlots; ++slot) {
     if (stack->items[slot] == value) {
-      return value;
+      return true;
     }
   }
-  if (slot < size &&
-      stack_internal::holds(stack->items + slot, size - slot, value)) {
-    return value;
-  }
-  return -1;
+  return slot < size &&
+         stack_internal::holds(stack->items + slot, size - slot, value);
+}
+
+// Returns `value` itself when the stack holds it, else -1: for -1 the answer
+// is -1 either way (contains tells). Writes nothing and changes nothing.
+// Cannot fail.
+BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
+                                                  std::int32_t value) {
+  return contains(stack, value) ? value : -1;
 }
 
 }  // namespace v2

@@ -9,14 +9,17 @@
 //   if (stack == nullptr) {
 //     // a negative capacity, or no memory
 //   }
-//   push(stack.get(), 7);
+//   push(stack, 7);
 //
+// Every operation but deleteStack takes the handle as it takes a Stack*, and
+// does exactly what that does with stack.get(); the handle must not be null.
 // Kept apart from stack.h so that C-style callers don't pay for <memory>.
 
 #ifndef BOUNDEDSTACK_STACK_PTR_H_
 #define BOUNDEDSTACK_STACK_PTR_H_
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "boundedstack/stack.h"
@@ -37,6 +40,34 @@ using StackPtr = std::unique_ptr<Stack, StackDeleter>;
 BOUNDEDSTACK_NODISCARD inline StackPtr makeStack(
     std::int32_t capacity) noexcept {
   return StackPtr(createStack(capacity));
+}
+
+// The operations of stack.h on a handle, found through argument-dependent
+// lookup as they are for a Stack*.
+inline void push(const StackPtr& stack, std::int32_t value) {
+  push(stack.get(), value);
+}
+inline void pop(const StackPtr& stack) { pop(stack.get()); }
+BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const StackPtr& stack) {
+  return peek(stack.get());
+}
+BOUNDEDSTACK_NODISCARD inline std::int32_t search(const StackPtr& stack,
+                                                  std::int32_t value) {
+  return search(stack.get(), value);
+}
+BOUNDEDSTACK_NODISCARD inline bool isEmpty(const StackPtr& stack) noexcept {
+  return isEmpty(stack.get());
+}
+BOUNDEDSTACK_NODISCARD inline bool isFull(const StackPtr& stack) noexcept {
+  return isFull(stack.get());
+}
+BOUNDEDSTACK_NODISCARD inline bool contains(const StackPtr& stack,
+                                            std::int32_t value) {
+  return contains(stack.get(), value);
+}
+inline void printStack(const StackPtr& stack) { printStack(stack.get()); }
+inline void printStack(const StackPtr& stack, std::FILE* out) {
+  printStack(stack.get(), out);
 }
 
 }  // namespace v2
