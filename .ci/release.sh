@@ -3,39 +3,56 @@
 # SPDX-License-Identifier: MIT
 #
 # The release archive: written with its SHA-256 by the package_source
-# target, free of version control and build output, and, unpacked in a
-# folder of its own, passing the README's two quick-start commands. Then
-# the example fetches it with FetchContent, checked against that SHA-256.
+# target, with an IDE's build folder and clangd's cache in the checkout;
+# holding exactly the tracked files, under boundedstack-<version>/; made
+# again from the unpacked archive, with the same files; passing the README's
+# two quick-start commands there. Then the example fetches it with
+# FetchContent, checked against that SHA-256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
 
+# What an IDE and clangd leave in a checkout; none of it is the project's.
+mkdir -p .cache/clangd/index
+echo "not the project's" >.cache/clangd/index/stack.cpp.idx
+on_exit 'rm -rf .cache cmake-build-debug'
+cmake -B cmake-build-debug -DCMAKE_BUILD_TYPE=Debug >/dev/null
+
 cmake --build build --target package_source >/dev/null
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
-archive=build/boundedstack-$version.tar.gz
-(cd build && sha256sum --check "boundedstack-$version.tar.gz.sha256")
+name=boundedstack-$version
+archive=$PWD/build/$name.tar.gz
+(cd build && sha256sum --check "$name.tar.gz.sha256")
 
-contents=$(tar -tzf "$archive")
-if grep -E '(^|/)(\.git|build[^/]*|CMakeFiles)(/|$)|CMakeCache\.txt' <<<"$contents"; then
-  echo "the archive holds version control or build output (above)" >&2
+# The archive's files, without the leading folder; any entry outside it
+# is kept whole, and so differs.
+members() { tar -tzf "$1" | sed "s|^$name/||" | sort; }
+tracked=$(git ls-files | sort)
+if ! diff <(echo "$tracked") <(members "$archive"); then
+  echo "the archive holds other files than git tracks (> in the archive, < tracked only)" >&2
   exit 1
 fi
-if grep -v "^boundedstack-$version/" <<<"$contents"; then
-  echo "the archive holds files outside boundedstack-$version/ (above)" >&2
-  exit 1
-fi
-echo "$archive: $(wc -l <<<"$contents") entries, all under boundedstack-$version/"
+echo "$archive: the $(wc -l <<<"$tracked") tracked files, under $name/"
 
 unpacked=$(scratch)
 tar -xzf "$archive" -C "$unpacked"
 (
-  cd "$unpacked/boundedstack-$version"
-  cmake -B build >/dev/null && cmake --build build >/dev/null && ./build/stack-demo
-  cmake -B build && cmake --build build && ctest --test-dir build --output-on-failure --no-tests=error
-) | tail -n 4
+  cd "$unpacked/$name"
+  eval "$(readme_command run)" >/dev/null
+  eval "$(readme_command test)" | tail -n 3
+  mkdir -p cmake-build-debug .cache/clangd
+  echo "not the project's" >.cache/clangd/stack.idx
+  cmake -B cmake-build-debug >/dev/null
+  cmake --build build --target package_source >/dev/null
+  if ! diff <(echo "$tracked") <(members "build/$name.tar.gz"); then
+    echo "made from the unpacked archive, the archive holds other files (> above)" >&2
+    exit 1
+  fi
+  echo "made again from the unpacked archive: the same files"
+)
 
 fetched=$(scratch)
-cmake -S examples -B "$fetched" -DBOUNDEDSTACK_ARCHIVE="$PWD/$archive" \
+cmake -S examples -B "$fetched" -DBOUNDEDSTACK_ARCHIVE="$archive" \
   -DBOUNDEDSTACK_ARCHIVE_SHA256="$(cut -d ' ' -f 1 "$archive.sha256")" >/dev/null
 cmake --build "$fetched" >/dev/null
 check_output "$fetched/stack-example" examples/expected-output.txt

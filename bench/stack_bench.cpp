@@ -237,7 +237,11 @@ std::vector<char*> withDefaults(int argc, char** argv) {
   static char aggregates[] = "--benchmark_report_aggregates_only=true";
   std::vector<char*> args{argv[0], repetitions, minTime, interleave,
                           aggregates};
-  args.insert(args.end(), argv + 1, argv + argc);
+  // One at a time: GCC 12 with LTO takes a range insert here for an
+  // overflow (-Wstringop-overflow).
+  for (int i = 1; i < argc; ++i) {
+    args.push_back(argv[i]);
+  }
   args.push_back(nullptr);
   return args;
 }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Install rules: the library and its headers, a CMake package for
-# find_package(boundedstack CONFIG) and a pkg-config file. Every path is
+# find_package(boundedstack CONFIG) and a pkg-config file. Everything that
+# goes with the library goes to CMAKE_INSTALL_LIBDIR. Every path is
 # relative to the prefix, so `cmake --install <build> --prefix P` works for
 # any P (unless an install directory was given as an absolute path).
 
@@ -44,7 +45,11 @@ foreach(dir LIBDIR INCLUDEDIR)
     set(boundedstack_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
   endif()
 endforeach()
+# One .pc file for each configuration, named as its library is: pkg-config
+# has no configurations, so a Debug install gives boundedstackd.pc, beside
+# the boundedstack.pc of any other.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack.pc.in
-  ${PROJECT_BINARY_DIR}/boundedstack.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/boundedstack.pc
-  DESTINATION ${boundedstack_pc_dir})
+  ${PROJECT_BINARY_DIR}/boundedstack.pc.in @ONLY)
+set(boundedstack_pc "${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/$<TARGET_FILE_BASE_NAME:boundedstack>.pc")
+file(GENERATE OUTPUT ${boundedstack_pc} INPUT ${PROJECT_BINARY_DIR}/boundedstack.pc.in)
+install(FILES ${boundedstack_pc} DESTINATION ${boundedstack_pc_dir})

@@ -2,26 +2,23 @@
 # SPDX-License-Identifier: MIT
 
 # The release archive: `cmake --build <build> --target package_source` writes
-# boundedstack-<version>.tar.gz and its SHA-256 into the build folder. It holds
-# the source tree without version control and without any build output.
+# boundedstack-<version>.tar.gz and its SHA-256 into the build folder. It
+# holds the files of the source tree and nothing else: in a git checkout
+# the tracked files, as `git ls-files` lists them; in a tree without git (an
+# unpacked archive), every file but build folders and what .gitignore
+# leaves out. cmake/release-archive.cmake does the work.
 
-# The values below reach CPack exactly as written here.
-set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CHECKSUM SHA256)
-set(CPACK_GENERATOR TGZ)
-set(CPACK_SOURCE_GENERATOR TGZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-
-# The patterns are matched against full paths, so they are anchored at this
-# tree: the folders above it may be named anything.
-string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" boundedstack_tree "${PROJECT_SOURCE_DIR}")
-string(REGEX REPLACE "([][+.*?()^$|\\\\])" "\\\\\\1" boundedstack_build "${PROJECT_BINARY_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES
-  "^${boundedstack_build}/"
-  "^${boundedstack_tree}/\\.git(/|$)"
-  "^${boundedstack_tree}/build[^/]*/"
-  "^${boundedstack_tree}/out/"
-  "^${boundedstack_tree}/CMakeUserPresets\\.json$")
-include(CPack)
+find_package(Git QUIET)
+# Releases up to 2.0.0 made the archive with CPack, whose configuration left
+# in a build folder reserves the target's name.
+file(REMOVE ${PROJECT_BINARY_DIR}/CPackConfig.cmake ${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake)
+add_custom_target(package_source
+  COMMAND ${CMAKE_COMMAND}
+    -DTREE=${PROJECT_SOURCE_DIR}
+    -DBUILD=${PROJECT_BINARY_DIR}
+    -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
+    "-DGIT=${GIT_EXECUTABLE}"
+    -P ${PROJECT_SOURCE_DIR}/cmake/release-archive.cmake
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+  COMMENT "Writing ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz and its SHA-256"
+  VERBATIM)

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# A Release and a Debug install share one prefix, with the library folder
+# given as lib64: both libraries, both CMake configurations and both .pc
+# files are there, each CMake configuration of a consumer links its own,
+# and pkg-config finds each library in lib64. (Debian's CMake does not look
+# in lib64 for packages, so the consumers name the package's folder.)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+
+prefix=$(scratch)
+for config in Release Debug; do
+  build=$(scratch)
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=$config -DCMAKE_INSTALL_LIBDIR=lib64 \
+    -DBOUNDEDSTACK_DEMO=OFF -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_BENCH=OFF >/dev/null
+  cmake --build "$build" >/dev/null
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+done
+expected="include/boundedstack/export.h
+include/boundedstack/stack.h
+include/boundedstack/stack_ptr.h
+include/boundedstack/version.h
+lib64/cmake/boundedstack/boundedstack-config-version.cmake
+lib64/cmake/boundedstack/boundedstack-config.cmake
+lib64/cmake/boundedstack/boundedstack-targets-debug.cmake
+lib64/cmake/boundedstack/boundedstack-targets-release.cmake
+lib64/cmake/boundedstack/boundedstack-targets.cmake
+lib64/libboundedstack.a
+lib64/libboundedstackd.a
+lib64/pkgconfig/boundedstack.pc
+lib64/pkgconfig/boundedstackd.pc"
+installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [[ "$installed" != "$expected" ]]; then
+  echo "the two installs hold other files than expected:" >&2
+  diff <(echo "$expected") <(echo "$installed") >&2
+  exit 1
+fi
+echo "Release and Debug installed side by side, in lib64"
+
+for config in Release Debug; do
+  library=libboundedstack.a
+  [[ $config == Debug ]] && library=libboundedstackd.a
+  build=$(scratch)
+  cmake -S examples -B "$build" -DCMAKE_BUILD_TYPE=$config \
+    -Dboundedstack_DIR="$prefix/lib64/cmake/boundedstack" >/dev/null
+  linked=$(cmake --build "$build" --verbose | grep -o "lib64/libboundedstack[d]*\.a" | sort -u)
+  if [[ "$linked" != "lib64/$library" ]]; then
+    echo "a $config consumer linked ${linked:-no boundedstack library}, not $library" >&2
+    exit 1
+  fi
+  check_output "$build/stack-example" examples/expected-output.txt
+  echo "a $config consumer links $library"
+done
+
+export PKG_CONFIG_PATH="$prefix/lib64/pkgconfig"
+read -ra extra_flags <<<"$CXXFLAGS"
+for module in boundedstack boundedstackd; do
+  libdir=$(pkg-config --variable=libdir "$module")
+  if [[ $(realpath "$libdir") != "$(realpath "$prefix/lib64")" ]]; then
+    echo "$module.pc names $libdir as its libdir, not the prefix's lib64" >&2
+    exit 1
+  fi
+  read -ra package_flags <<<"$(pkg-config --cflags --libs "$module")"
+  "${CXX:-c++}" -std=c++11 "${extra_flags[@]}" examples/stack_example.cpp "${package_flags[@]}" \
+    -o "$prefix/$module-example"
+  check_output "$prefix/$module-example" examples/expected-output.txt
+done
+echo "pkg-config: boundedstack and boundedstackd, from lib64"

@@ -1,0 +1,93 @@
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+
+# Writes BUILD/NAME.tar.gz, whose files sit under NAME/, and beside it
+# NAME.tar.gz.sha256 in the form `sha256sum --check` reads. Run by the
+# package_source target as
+#   cmake -DTREE=<source tree> -DBUILD=<build folder> -DNAME=<name>
+#         -DGIT=<git, or empty> -P release-archive.cmake
+cmake_minimum_required(VERSION 3.20)
+
+# The tracked files, where TREE is a git checkout and git is there.
+set(files "")
+if(GIT)
+  execute_process(COMMAND ${GIT} -c core.quotePath=false ls-files
+    WORKING_DIRECTORY ${TREE}
+    RESULT_VARIABLE status OUTPUT_VARIABLE listed ERROR_QUIET)
+  if(status EQUAL 0)
+    string(REGEX REPLACE "\n$" "" listed "${listed}")
+    string(REPLACE "\n" ";" files "${listed}")
+  endif()
+endif()
+
+# Otherwise every file, but for build folders (any folder holding a
+# CMakeCache.txt, this one among them) and what the top .gitignore leaves
+# out, read as anchored or plain patterns with `*`.
+if(NOT files)
+  set(skipped "^\\.git/")
+  if(EXISTS ${TREE}/.gitignore)
+    file(STRINGS ${TREE}/.gitignore ignored REGEX "^[^#]")
+  endif()
+  foreach(pattern IN LISTS ignored)
+    set(anchor "(^|/)")
+    if(pattern MATCHES "^/")
+      set(anchor "^")
+      string(SUBSTRING "${pattern}" 1 -1 pattern)
+    endif()
+    set(end "$")
+    if(pattern MATCHES "/$")
+      set(end "")
+    endif()
+    string(REGEX REPLACE "([][+.?()^$|\\])" "\\\\\\1" pattern "${pattern}")
+    string(REPLACE "*" "[^/]*" pattern "${pattern}")
+    list(APPEND skipped "${anchor}${pattern}${end}")
+  endforeach()
+  file(GLOB_RECURSE caches RELATIVE ${TREE} ${TREE}/*/CMakeCache.txt)
+  foreach(cache IN LISTS caches)
+    get_filename_component(folder ${cache} DIRECTORY)
+    string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" folder "${folder}")
+    list(APPEND skipped "^${folder}/")
+  endforeach()
+  file(GLOB_RECURSE all RELATIVE ${TREE} LIST_DIRECTORIES false ${TREE}/*)
+  foreach(file IN LISTS all)
+    set(keep TRUE)
+    foreach(pattern IN LISTS skipped)
+      if(file MATCHES "${pattern}")
+        set(keep FALSE)
+        break()
+      endif()
+    endforeach()
+    if(keep)
+      list(APPEND files ${file})
+    endif()
+  endforeach()
+endif()
+list(SORT files)
+
+# The files are copied under NAME/ first, with their permissions, so that
+# the archive's paths start there.
+set(staging ${BUILD}/release-staging)
+file(REMOVE_RECURSE ${staging})
+set(members "")
+foreach(file IN LISTS files)
+  if(NOT EXISTS ${TREE}/${file})
+    message(FATAL_ERROR "${file} is tracked but missing from the tree")
+  endif()
+  get_filename_component(folder ${NAME}/${file} DIRECTORY)
+  file(COPY ${TREE}/${file} DESTINATION ${staging}/${folder})
+  string(APPEND members "${NAME}/${file}\n")
+endforeach()
+file(WRITE ${staging}/members.txt "${members}")
+
+set(archive ${BUILD}/${NAME}.tar.gz)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
+    --files-from=members.txt
+  WORKING_DIRECTORY ${staging} RESULT_VARIABLE status)
+file(REMOVE_RECURSE ${staging})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "could not write ${archive}")
+endif()
+file(SHA256 ${archive} hash)
+file(WRITE ${archive}.sha256 "${hash}  ${NAME}.tar.gz\n")
+list(LENGTH files count)
+message(STATUS "${archive}: ${count} files")
