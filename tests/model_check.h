@@ -116,7 +116,7 @@ class ModelCheck {
           difference = "gave " + std::to_string(result) + ", expected " +
                        std::to_string(expected) + "; ";
         }
-        difference += stateDifference();
+        difference += queryDifference(*step) + stateDifference();
         if (!difference.empty()) {
           difference.insert(0, where(first, step));
           return;
@@ -187,6 +187,40 @@ class ModelCheck {
         return model_.printStack();
     }
     return 0;
+  }
+
+  struct Answers {
+    bool empty;
+    bool full;
+    bool holds;  // whether the value searched for is held; false otherwise
+  };
+
+  // What the stack's queries answer after the step, and, for a search,
+  // whether the value is held, which search cannot tell for -1.
+  Answers ask(const Step& step) const {
+    return {
+        isEmpty(&stack_), isFull(&stack_),
+        step.operation == Operation::kSearch && contains(&stack_, step.value)};
+  }
+
+  // The queries against the model. They write nothing, so the text compared
+  // afterwards shows it if they do.
+  std::string queryDifference(const Step& step) const {
+    const Answers answers = ask(step);
+    const Answers expected{
+        model_.empty(), model_.full(),
+        step.operation == Operation::kSearch && model_.contains(step.value)};
+    std::string difference;
+    const auto compare = [&](const char* what, bool actual, bool wanted) {
+      if (actual != wanted) {
+        difference += std::string(what) + (actual ? " true" : " false") +
+                      ", expected " + (wanted ? "true" : "false") + "; ";
+      }
+    };
+    compare("isEmpty", answers.empty, expected.empty);
+    compare("isFull", answers.full, expected.full);
+    compare("contains", answers.holds, expected.holds);
+    return difference;
   }
 
   // Every field of the record, and the slot on top: what a step can change.

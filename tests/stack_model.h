@@ -63,10 +63,12 @@ class StackModel {
     return values_.back();
   }
 
+  bool contains(std::int32_t value) const {
+    return std::find(values_.begin(), values_.end(), value) != values_.end();
+  }
+
   std::int32_t search(std::int32_t value) const {
-    const bool held =
-        std::find(values_.begin(), values_.end(), value) != values_.end();
-    return held ? value : -1;
+    return contains(value) ? value : -1;
   }
 
   // Each value is formatted once, the first time it is printed.
@@ -79,6 +81,11 @@ class StackModel {
     written_ += line_;
     written_ += '\n';
     return 0;
+  }
+
+  bool empty() const { return values_.empty(); }
+  bool full() const {
+    return static_cast<std::int64_t>(values_.size()) == capacity_;
   }
 
   std::int32_t capacity() const { return capacity_; }
