@@ -13,13 +13,14 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "clang-format: clean"
 
 # Findings go to standard output; standard error only counts warnings in
-# system headers, so it is shown when something failed.
+# system headers, so it is shown when something failed. clang-tidy reads a
+# build of its own: a shared one, so that the unload test is in it, without
+# the suites' precompiled header, which is GCC's.
+tidy_build=$(scratch)
+cmake -S . -B "$tidy_build" -DBUILD_SHARED_LIBS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 tidy_log=$(scratch)/clang-tidy.log
-# Each file with the build that compiles it: the unload test exists only
-# in the shared build, the fuzzer only in its own.
-if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp | grep -vx tests/unload_test.cpp |
-  xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p build --quiet 2>"$tidy_log" ||
-  ! clang-tidy -p build-shared --quiet tests/unload_test.cpp 2>>"$tidy_log" ||
+if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp |
+  xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p "$tidy_build" --quiet 2>"$tidy_log" ||
   ! clang-tidy -p build-fuzz --quiet fuzz/stack_fuzz.cpp 2>>"$tidy_log" ||
   ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log"; then
   cat "$tidy_log"

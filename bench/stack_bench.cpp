@@ -10,15 +10,27 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
+
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+#include "format_paths.h"
+#include "search_paths.h"
+#endif
 
 namespace {
 
@@ -44,6 +56,8 @@ class StackSide {
   StackPtr stack_;
 };
 
+// A vector that is a member of the benchmark's side, as a local would be:
+// the compiler may keep its pointers in registers for a whole loop.
 class VectorSide {
  public:
   explicit VectorSide(std::int32_t capacity) {
@@ -61,6 +75,22 @@ class VectorSide {
 
  private:
   std::vector<std::int32_t> values_;
+};
+
+// A vector on the heap, reached through a pointer as the stack is, and as
+// any container inside another object is: its pointers live in memory.
+class VectorBehindPointerSide {
+ public:
+  explicit VectorBehindPointerSide(std::int32_t capacity)
+      : values_(new std::vector<std::int32_t>()) {
+    values_->reserve(static_cast<std::size_t>(capacity));
+  }
+
+  void push(std::int32_t value) { values_->push_back(value); }
+  void pop() { values_->pop_back(); }
+
+ private:
+  std::unique_ptr<std::vector<std::int32_t>> values_;
 };
 
 // Pushes 0 to n-1, bottom first.
@@ -172,8 +202,10 @@ void printfLoop(const Stack* stack) {
   std::printf("\n");
 }
 
-template <void (*print)(const Stack*)>
-void BM_Print(benchmark::State& state) {
+// Prints a stack of n values spread over the whole range with `print`,
+// standard output sent to /dev/null.
+template <typename Print>
+void printFor(benchmark::State& state, Print print) {
   const std::int32_t n = sizeOf(state);
   const StackPtr stack = boundedstack::makeStack(n);
   if (stack == nullptr) {
@@ -194,36 +226,168 @@ void BM_Print(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-// Each benchmark beside its alternative, size by size, so that the two are
+template <void (*print)(const Stack*)>
+void BM_Print(benchmark::State& state) {
+  printFor(state, print);
+}
+
+// The plainest read of the same slots: an OR of every one, 32 bytes at a
+// time where the processor has AVX2. No search of them can take less.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx2"))) std::uint32_t readAvx2(
+    const std::int32_t* slots, std::int32_t count) {
+  __m256i all = _mm256_setzero_si256();
+  std::int32_t i = 0;
+  for (; i + 32 <= count; i += 32) {
+    const auto* const block = reinterpret_cast<const __m256i*>(slots + i);
+    all = _mm256_or_si256(
+        all, _mm256_or_si256(_mm256_or_si256(_mm256_loadu_si256(block),
+                                             _mm256_loadu_si256(block + 1)),
+                             _mm256_or_si256(_mm256_loadu_si256(block + 2),
+                                             _mm256_loadu_si256(block + 3))));
+  }
+  alignas(32) std::uint32_t lanes[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), all);
+  std::uint32_t result = 0;
+  for (const std::uint32_t lane : lanes) {
+    result |= lane;
+  }
+  for (; i < count; ++i) {
+    result |= static_cast<std::uint32_t>(slots[i]);
+  }
+  return result;
+}
+#endif
+
+std::uint32_t readPortable(const std::int32_t* slots, std::int32_t count) {
+  std::uint32_t result = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    result |= static_cast<std::uint32_t>(slots[i]);
+  }
+  return result;
+}
+
+void BM_ReadFloor(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  std::vector<std::int32_t> slots(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    slots[static_cast<std::size_t>(i)] = i;
+  }
+  std::uint32_t (*read)(const std::int32_t*, std::int32_t) = readPortable;
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (__builtin_cpu_supports("avx2")) {
+    read = readAvx2;
+  }
+#endif
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(read(slots.data(), n));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+// One of the library's ways of searching, forced, on `n` slots that do not
+// hold the value.
+void BM_SearchPath(benchmark::State& state,
+                   const boundedstack::stack_internal::SearchPath* path) {
+  const std::int32_t n = sizeOf(state);
+  std::vector<std::int32_t> slots(static_cast<std::size_t>(n));
+  for (std::int32_t i = 0; i < n; ++i) {
+    slots[static_cast<std::size_t>(i)] = i;
+  }
+  std::int32_t value = n;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(path->held(slots.data(), n, value));
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+#endif
+
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+void printWith(const boundedstack::stack_internal::FormatPath* path,
+               const Stack* stack) {
+  boundedstack::stack_internal::printStackWith(*path, stack, stdout);
+}
+
+// printStack by one of the library's ways of formatting, forced.
+void BM_PrintPath(benchmark::State& state,
+                  const boundedstack::stack_internal::FormatPath* path) {
+  printFor(state, [path](const Stack* stack) { printWith(path, stack); });
+}
+#endif
+
+using Benchmark = void (*)(benchmark::State&);
+struct Side {
+  const char* name;
+  Benchmark run;
+};
+
+// Each benchmark beside its alternatives, size by size, so that they are
 // timed moments apart and a ratio read off one run compares like with like
 // on a machine whose speed drifts.
-void registerPairs() {
-  using Benchmark = void (*)(benchmark::State&);
-  struct Pair {
-    const char* stack;
-    Benchmark stackSide;
-    const char* alternative;
-    Benchmark alternativeSide;
-  };
-  const Pair pairs[] = {
-      {"BM_PushPop<StackSide>", BM_PushPop<StackSide>, "BM_PushPop<VectorSide>",
-       BM_PushPop<VectorSide>},
-      {"BM_PeekFull<StackSide>", BM_PeekFull<StackSide>,
-       "BM_PeekFull<VectorSide>", BM_PeekFull<VectorSide>},
-      {"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>,
-       "BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>},
-      {"BM_SearchBottom<StackSide>", BM_SearchBottom<StackSide>,
-       "BM_SearchBottom<VectorSide>", BM_SearchBottom<VectorSide>},
-      {"BM_Print<printStack>", BM_Print<boundedstack::printStack>,
-       "BM_Print<printfLoop>", BM_Print<printfLoop>},
-  };
-  for (const Pair& pair : pairs) {
-    for (const std::int64_t n : {8, 1024, 1 << 20}) {
-      benchmark::RegisterBenchmark(pair.stack, pair.stackSide)->Arg(n);
-      benchmark::RegisterBenchmark(pair.alternative, pair.alternativeSide)
-          ->Arg(n);
+void registerSides(std::initializer_list<Side> sides,
+                   const std::vector<std::int64_t>& sizes) {
+  for (const std::int64_t n : sizes) {
+    for (const Side& side : sides) {
+      benchmark::RegisterBenchmark(side.name, side.run)->Arg(n);
     }
   }
+}
+
+void registerAll() {
+  const std::vector<std::int64_t> few{8, 1024, 1 << 20};
+  registerSides({{"BM_PushPop<StackSide>", BM_PushPop<StackSide>},
+                 {"BM_PushPop<VectorSide>", BM_PushPop<VectorSide>},
+                 {"BM_PushPop<VectorBehindPointerSide>",
+                  BM_PushPop<VectorBehindPointerSide>}},
+                few);
+  registerSides({{"BM_PeekFull<StackSide>", BM_PeekFull<StackSide>},
+                 {"BM_PeekFull<VectorSide>", BM_PeekFull<VectorSide>}},
+                few);
+  std::vector<std::int64_t> held;
+  for (std::int64_t n = 1; n <= 32; ++n) {
+    held.push_back(n);
+  }
+  held.insert(held.end(), {64, 128, 1024, 16384, 1 << 20, 1 << 24});
+  registerSides(
+      {{"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>},
+       {"BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>}},
+      held);
+  registerSides({{"BM_SearchBottom<StackSide>", BM_SearchBottom<StackSide>},
+                 {"BM_SearchBottom<VectorSide>", BM_SearchBottom<VectorSide>}},
+                held);
+  registerSides({{"BM_ReadFloor", BM_ReadFloor}},
+                {1024, 16384, 1 << 20, 1 << 24});
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+  for (const std::int64_t n : {33, 64, 128, 256, 1024, 16384, 1 << 20}) {
+    for (int i = 0; i < boundedstack::stack_internal::kSearchPathCount; ++i) {
+      const auto* const path = &boundedstack::stack_internal::kSearchPaths[i];
+      if (path->usable()) {
+        benchmark::RegisterBenchmark(
+            (std::string("BM_SearchPath<") + path->name + ">").c_str(),
+            BM_SearchPath, path)
+            ->Arg(n);
+      }
+    }
+  }
+#endif
+  registerSides({{"BM_Print<printStack>", BM_Print<boundedstack::printStack>},
+                 {"BM_Print<printfLoop>", BM_Print<printfLoop>}},
+                few);
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+  for (const std::int64_t n : few) {
+    for (int i = 0; i < boundedstack::stack_internal::kFormatPathCount; ++i) {
+      const auto* const path = &boundedstack::stack_internal::kFormatPaths[i];
+      if (path->usable()) {
+        benchmark::RegisterBenchmark(
+            (std::string("BM_PrintPath<") + path->name + ">").c_str(),
+            BM_PrintPath, path)
+            ->Arg(n);
+      }
+    }
+  }
+#endif
 }
 
 // Unless the command line says otherwise, each benchmark is timed in nine
@@ -249,7 +413,8 @@ std::vector<char*> withDefaults(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  registerPairs();
+  registerAll();
+  benchmark::AddCustomContext("build", BOUNDEDSTACK_BENCH_BUILD);
   std::vector<char*> args = withDefaults(argc, argv);
   int count = static_cast<int>(args.size()) - 1;
   benchmark::Initialize(&count, args.data());

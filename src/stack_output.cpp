@@ -4,15 +4,31 @@
 // What the unit writes: the line of printStack, to standard output or any
 // stream, and the refusal messages of push, pop and peek. Nothing here
 // touches the heap.
+//
+// The line is formatted into a local buffer and handed to the stream a
+// buffer at a time: the same bytes as a printf("%d ") per value and a final
+// "\n", in order with everything else written to the stream, and a failed
+// write shows in its ferror. On x86-64, a processor with AVX2 formats eight
+// values at a time in vector registers, chosen once per process from
+// CPUID; every other one formats a value two digits at a time.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "avx2.h"
 #include "boundedstack/stack.h"
+#include "format_paths.h"
+#include "processor.h"
 
 namespace boundedstack {
+inline namespace v2 {
+namespace stack_internal {
 namespace {
+
+// The longest text of a value and its space: "-2147483648 ".
+constexpr std::ptrdiff_t kLongestText = 12;
 
 // The two digits of each number from 0 to 99, in order.
 constexpr char kDigitPairs[] =
@@ -62,40 +78,91 @@ char* writeDecimal(char* out, std::int32_t value) {
   return end;
 }
 
+bool always() { return true; }
+
 }  // namespace
 
-inline namespace v2 {
-
-void printStack(const Stack* stack) { printStack(stack, stdout); }
-
-// Formats the line into a local buffer and hands it to `out` in chunks, with
-// the same bytes as printf("%d ") per value and a final "\n".
-void printStack(const Stack* stack, std::FILE* out) {
-  char text[4096];
-  char* const end = text + sizeof text;
-  // Room for the longest value and its space ("-2147483648 "), and for the
-  // final "\n" after it.
-  constexpr std::ptrdiff_t kRoom = 13;
-  char* next = text;
-  for (std::int32_t i = 0; i < stack->size; ++i) {
-    if (end - next < kRoom) {
-      std::fwrite(text, 1, static_cast<std::size_t>(next - text), out);
-      next = text;
-    }
-    next = writeDecimal(next, stack->items[i]);
-    *next++ = ' ';
+char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
+                     char* out, std::ptrdiff_t room) {
+  const char* const limit = out + room;
+  const std::int32_t* value = *next;
+  for (; value != last && limit - out >= kLongestText; ++value) {
+    out = writeDecimal(out, *value);
+    *out++ = ' ';
   }
-  *next++ = '\n';
-  std::fwrite(text, 1, static_cast<std::size_t>(next - text), out);
+  *next = value;
+  return out;
 }
 
-namespace stack_internal {
+const FormatPath kFormatPaths[] = {
+    {"two digits at a time", formatOneByOne, always},
+#ifdef BOUNDEDSTACK_HAVE_AVX2
+    {"AVX2", formatAvx2, processor::hasAvx2},
+#endif
+};
+const int kFormatPathCount = sizeof kFormatPaths / sizeof kFormatPaths[0];
+
+namespace {
+
+// The last path in the table that the processor can run.
+const FormatPath& chosenPath() {
+  const FormatPath* chosen = kFormatPaths;
+  for (const FormatPath& path : kFormatPaths) {
+    if (path.usable()) {  // GCOVR_EXCL_BR_LINE: one way on a given processor
+      chosen = &path;
+    }
+  }
+  return *chosen;
+}
+
+// The bytes handed to the stream at a time; a step of a path may write
+// scratch bytes up to 16 past them.
+constexpr std::ptrdiff_t kBufferBytes = 4096;
+constexpr std::ptrdiff_t kScratchBytes = 16;
+
+void printStackBy(Format format, const Stack* stack, std::FILE* out) {
+  char text[kBufferBytes + kScratchBytes];
+  // Room for the final "\n" is kept back.
+  constexpr std::ptrdiff_t kRoom = kBufferBytes - 1;
+  const std::int32_t* next = stack->items;
+  const std::int32_t* const last = next + stack->size;
+  char* end = format(&next, last, text, kRoom);
+  while (next != last) {
+    std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+    end = format(&next, last, text, kRoom);
+  }
+  *end++ = '\n';
+  std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+}
+
+std::atomic<Format> chosenFormat{nullptr};
+
+}  // namespace
+
+void printStackWith(const FormatPath& path, const Stack* stack,
+                    std::FILE* out) {
+  printStackBy(path.format, stack, out);
+}
+
+const char* chosenFormatPath() { return chosenPath().name; }
 
 void reportFull() { std::fputs("Stack is full\n", stdout); }
 
 void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
 
 }  // namespace stack_internal
+
+void printStack(const Stack* stack) { printStack(stack, stdout); }
+
+void printStack(const Stack* stack, std::FILE* out) {
+  stack_internal::Format format =
+      stack_internal::chosenFormat.load(std::memory_order_relaxed);
+  if (format == nullptr) {
+    format = stack_internal::chosenPath().format;
+    stack_internal::chosenFormat.store(format, std::memory_order_relaxed);
+  }
+  stack_internal::printStackBy(format, stack, out);
+}
 
 }  // namespace v2
 }  // namespace boundedstack

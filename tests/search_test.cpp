@@ -14,6 +14,7 @@
 
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
+#include "guarded_slots.h"
 #include "stack_fixture.h"
 
 namespace {
@@ -175,6 +176,38 @@ TEST_F(SearchTest, EveryCountWithTheValueOnlyOnTop) {
     EXPECT_EQ(kStale, search(stack.get(), kStale));
     pop(stack.get());
     EXPECT_EQ(-1, search(stack.get(), kStale));
+  }
+}
+
+// search and contains on slots right against a page that cannot be read,
+// at every count: what the header compares inline must stay inside the
+// held slots too. The record is made by hand around the guarded slots.
+TEST(SearchGuardTest, NeverReadsOutsideTheHeldSlots) {
+  const GuardedSlots guarded;
+  for (std::int32_t held = 0; held <= kMostHeld; ++held) {
+    for (std::int32_t offset = 0; offset < 4; ++offset) {
+      for (const bool atEnd : {true, false}) {
+        SCOPED_TRACE(::testing::Message()
+                     << held << " held, " << offset << " slots from the guard "
+                     << (atEnd ? "after" : "before"));
+        for (std::int32_t* slot = guarded.first(); slot != guarded.end();
+             ++slot) {
+          *slot = kStale;
+        }
+        std::int32_t* const items =
+            atEnd ? guarded.end() - offset - held : guarded.first() + offset;
+        for (std::int32_t slot = 0; slot < held; ++slot) {
+          items[slot] = heldValue(slot);
+        }
+        const boundedstack::Stack stack{items, held, held,
+                                        held > 0 ? items[held - 1] : -1};
+        for (std::int32_t slot = 0; slot < held; ++slot) {
+          ASSERT_TRUE(contains(&stack, heldValue(slot))) << "slot " << slot;
+        }
+        ASSERT_FALSE(contains(&stack, kStale)) << "a slot outside was read";
+        ASSERT_EQ(-1, search(&stack, kStale));
+      }
+    }
   }
 }
 

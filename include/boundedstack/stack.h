@@ -49,6 +49,16 @@
 #define BOUNDEDSTACK_NODISCARD
 #endif
 
+// On the record's pointer in push and pop: the record and its array never
+// overlap, so a store into the array cannot change `size` or `capacity`,
+// and a caller's loop of pushes may keep them in registers. A qualifier on
+// a parameter itself is not part of the function's type.
+#if defined(__GNUC__) || defined(__clang__) || defined(_MSC_VER)
+#define BOUNDEDSTACK_RESTRICT __restrict
+#else
+#define BOUNDEDSTACK_RESTRICT
+#endif
+
 namespace boundedstack {
 inline namespace v2 {
 
@@ -95,21 +105,65 @@ namespace stack_internal {
 BOUNDEDSTACK_API void reportFull();
 BOUNDEDSTACK_API void reportEmpty();
 
-// Whether `value` is among the `count` slots from `slots`, compared many at
-// a time where the processor can. Writes nothing. The bulk of search.
+// Whether `value` is among the `count` slots from `slots` (count >= 0, any
+// alignment), compared many at a time where the processor can; no slot
+// outside them is read. Writes nothing. The bulk of search and contains:
+// every inline body of 2.x calls it with this contract.
 BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool holds(const std::int32_t* slots,
                                                    std::int32_t count,
                                                    std::int32_t value);
 
-// The slots search compares itself before it calls holds: a call costs
-// about as much as comparing them one by one.
-constexpr std::int32_t kInlineSlots = 8;
+// The held values that contains compares one by one, inline, before it
+// calls holds: for so few, a call costs more than the comparisons.
+constexpr std::int32_t kInlineSlots = 4;
+
+// Where the compiler has 16-byte vectors (GCC and clang, with SSE2, NEON
+// or the z13 vector facility), contains also compares up to
+// kInlineVectorSlots held values inline, four at a time: registers' worth
+// from both ends, overlapping in the middle. A library built without
+// vectors defines BOUNDEDSTACK_SCALAR_SEARCH for its callers.
+#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
+    (defined(__GNUC__) || defined(__clang__)) && \
+    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
+#define BOUNDEDSTACK_INLINE_VECTORS 1
+
+constexpr std::int32_t kInlineVectorSlots = 16;
+
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+
+inline Lanes loadLanes(const std::int32_t* slot) {
+  Lanes lanes;
+  __builtin_memcpy(&lanes, slot, sizeof lanes);
+  return lanes;
+}
+
+inline bool anyLane(Lanes matches) {
+  unsigned long long halves[2];
+  __builtin_memcpy(halves, &matches, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
+// kInlineVectorSlots.
+inline bool heldInline(const std::int32_t* items, std::int32_t size,
+                       std::int32_t value) {
+  const Lanes wanted = Lanes{} + value;
+  const std::int32_t* const end = items + size;
+  Lanes matches =
+      (loadLanes(items + 1) == wanted) | (loadLanes(end - 4) == wanted);
+  if (size > 8) {
+    matches |=
+        (loadLanes(items + 5) == wanted) | (loadLanes(end - 8) == wanted);
+  }
+  return anyLane(matches);
+}
+#endif
 
 }  // namespace stack_internal
 
 // Puts `value` on top. On a full stack writes "Stack is full\n" and leaves the
 // stack unchanged.
-inline void push(Stack* stack, std::int32_t value) {
+inline void push(Stack* BOUNDEDSTACK_RESTRICT stack, std::int32_t value) {
   const std::int32_t size = stack->size;
   if (size == stack->capacity) {
     stack_internal::reportFull();
@@ -122,7 +176,7 @@ inline void push(Stack* stack, std::int32_t value) {
 
 // Removes the top value without returning it. On an empty stack writes
 // "Stack is empty\n" and leaves the stack unchanged.
-inline void pop(Stack* stack) {
+inline void pop(Stack* BOUNDEDSTACK_RESTRICT stack) {
   const std::int32_t size = stack->size;
   if (size == 0) {
     stack_internal::reportEmpty();
@@ -157,14 +211,25 @@ BOUNDEDSTACK_NODISCARD inline bool isFull(const Stack* stack) noexcept {
 BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
                                             std::int32_t value) {
   const std::int32_t size = stack->size;
-  std::int32_t slot = 0;
-  for (; slot < size && slot < stack_internal::kInlineSlots; ++slot) {
-    if (stack->items[slot] == value) {
-      return true;
-    }
+  if (size == 0) {
+    return false;
   }
-  return slot < size &&
-         stack_internal::holds(stack->items + slot, size - slot, value);
+  const std::int32_t* const items = stack->items;
+  // The bottom slot alone first, so that a value found there costs one
+  // comparison; then the rest, by the fastest way for their count.
+  if (items[0] == value) {
+    return true;
+  }
+  if (size <= stack_internal::kInlineSlots) {
+    return (size > 1 && items[1] == value) || (size > 2 && items[2] == value) ||
+           (size > 3 && items[3] == value);
+  }
+#ifdef BOUNDEDSTACK_INLINE_VECTORS
+  if (size <= stack_internal::kInlineVectorSlots) {
+    return stack_internal::heldInline(items, size, value);
+  }
+#endif
+  return stack_internal::holds(items + 1, size - 1, value);
 }
 
 // Returns `value` itself when the stack holds it, else -1: for -1 the answer

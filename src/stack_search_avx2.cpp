@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// The long scans of search with 32-byte registers, for a processor with
+// AVX2: as fast as the 16-byte ones from the first long scan, and faster
+// the longer it is. Shaped as they are (see stack_search.cpp).
+
+#include "avx2.h"
+
+#ifdef BOUNDEDSTACK_HAVE_AVX2
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace boundedstack {
+inline namespace v2 {
+namespace stack_internal {
+namespace {
+
+// The first slot at or below `slot` on a 32-byte boundary.
+const std::int32_t* alignDown(const std::int32_t* slot) {
+  const auto address = reinterpret_cast<std::uintptr_t>(slot);
+  return slot - (address % sizeof(__m256i)) / sizeof(std::int32_t);
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) bool heldLongAvx2(const std::int32_t* slots,
+                                                  const std::int32_t* end,
+                                                  std::int32_t value) {
+  constexpr std::int32_t kLanes8 = 8;
+  const __m256i wanted = _mm256_set1_epi32(value);
+  const auto* const first = reinterpret_cast<const __m256i*>(slots);
+  __m256i matches = _mm256_cmpeq_epi32(_mm256_loadu_si256(first), wanted);
+  for (int i = 1; i < 4; ++i) {
+    matches = _mm256_or_si256(
+        matches, _mm256_cmpeq_epi32(_mm256_loadu_si256(first + i), wanted));
+  }
+  if (_mm256_testz_si256(matches, matches) == 0) {
+    return true;
+  }
+  constexpr std::int32_t kHead = 4 * kLanes8;
+  const std::int32_t* next = alignDown(slots + kHead);
+  constexpr std::int32_t kBlock = 16 * kLanes8;
+  for (; end - next >= kBlock; next += kBlock) {
+    const auto* const block = reinterpret_cast<const __m256i*>(next);
+    matches = _mm256_cmpeq_epi32(_mm256_load_si256(block), wanted);
+    for (int i = 1; i < 16; ++i) {
+      matches = _mm256_or_si256(
+          matches, _mm256_cmpeq_epi32(_mm256_load_si256(block + i), wanted));
+    }
+    if (_mm256_testz_si256(matches, matches) == 0) {
+      return true;
+    }
+  }
+  matches = _mm256_cmpeq_epi32(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - kLanes8)),
+      wanted);
+  for (; end - next >= kLanes8; next += kLanes8) {
+    matches = _mm256_or_si256(
+        matches,
+        _mm256_cmpeq_epi32(
+            _mm256_load_si256(reinterpret_cast<const __m256i*>(next)), wanted));
+  }
+  return _mm256_testz_si256(matches, matches) == 0;
+}
+
+}  // namespace stack_internal
+}  // namespace v2
+}  // namespace boundedstack
+
+#endif
