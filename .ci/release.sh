@@ -4,10 +4,11 @@
 #
 # The release archive: written with its SHA-256 by the package_source
 # target, with an IDE's build folder and clangd's cache in the checkout;
-# holding exactly the tracked files, under boundedstack-<version>/; made
-# again from the unpacked archive, with the same files; passing the README's
-# two quick-start commands there. Then the example fetches it with
-# FetchContent, checked against that SHA-256.
+# holding exactly the tracked files, under boundedstack-<version>/ (and so
+# the tree whose tests passed in the earlier steps); the README's run
+# command works in it unpacked, and made again from there it holds the
+# same files. Then the example fetches it with FetchContent, checked
+# against that SHA-256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -38,11 +39,10 @@ unpacked=$(scratch)
 tar -xzf "$archive" -C "$unpacked"
 (
   cd "$unpacked/$name"
-  eval "$(readme_command run)" >/dev/null
-  eval "$(readme_command test)" | tail -n 3
+  eval "$(readme_command run)" | tail -n 3
   mkdir -p cmake-build-debug .cache/clangd
   echo "not the project's" >.cache/clangd/stack.idx
-  cmake -B cmake-build-debug >/dev/null
+  cmake -B cmake-build-debug -DBOUNDEDSTACK_TESTS=OFF >/dev/null
   cmake --build build --target package_source >/dev/null
   if ! diff <(echo "$tracked") <(members "build/$name.tar.gz"); then
     echo "made from the unpacked archive, the archive holds other files (> above)" >&2

@@ -119,6 +119,30 @@ void BM_PushPop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// BM_PushPop<StackSide> with the caller's local copy of the record for the
+// loops, written back after them: what a hot loop does to keep the record's
+// fields in registers.
+void BM_PushPopLocalCopy(benchmark::State& state) {
+  const std::int32_t n = sizeOf(state);
+  const StackPtr stack = boundedstack::makeStack(n);
+  if (stack == nullptr) {
+    state.SkipWithError("createStack failed");
+    return;
+  }
+  for (auto _ : state) {
+    Stack local = *stack;
+    for (std::int32_t i = 0; i < n; ++i) {
+      push(&local, i);
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+      pop(&local);
+    }
+    *stack = local;
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 template <typename Side>
 void BM_PeekFull(benchmark::State& state) {
   const std::int32_t n = sizeOf(state);
@@ -338,6 +362,7 @@ void registerSides(std::initializer_list<Side> sides,
 void registerAll() {
   const std::vector<std::int64_t> few{8, 1024, 1 << 20};
   registerSides({{"BM_PushPop<StackSide>", BM_PushPop<StackSide>},
+                 {"BM_PushPopLocalCopy", BM_PushPopLocalCopy},
                  {"BM_PushPop<VectorSide>", BM_PushPop<VectorSide>},
                  {"BM_PushPop<VectorBehindPointerSide>",
                   BM_PushPop<VectorBehindPointerSide>}},

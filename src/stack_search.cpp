@@ -213,6 +213,11 @@ bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
 #endif
 }
 
+std::int32_t found(const std::int32_t* slots, std::int32_t count,
+                   std::int32_t value) {
+  return holds(slots, count, value) ? value : -1;
+}
+
 }  // namespace stack_internal
 }  // namespace v2
 }  // namespace boundedstack

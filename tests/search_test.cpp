@@ -211,6 +211,38 @@ TEST(SearchGuardTest, NeverReadsOutsideTheHeldSlots) {
   }
 }
 
+// search as the 2.0.0 header defined it, and as programs built against it
+// still call it: the first 8 held values compared inline, the rest handed
+// to holds. It must keep working with this library.
+std::int32_t searchAsIn200(const boundedstack::Stack* stack,
+                           std::int32_t value) {
+  const std::int32_t size = stack->size;
+  std::int32_t slot = 0;
+  for (; slot < size && slot < 8; ++slot) {
+    if (stack->items[slot] == value) {
+      return value;
+    }
+  }
+  if (slot < size && boundedstack::stack_internal::holds(stack->items + slot,
+                                                         size - slot, value)) {
+    return value;
+  }
+  return -1;
+}
+
+TEST_F(SearchTest, TheInlineBodyOf200AgreesAtEveryCount) {
+  for (std::int32_t held = 0; held <= kMostHeld; ++held) {
+    SCOPED_TRACE(::testing::Message() << held << " held");
+    const StackPtr stack = stackWithStaleSlots(held);
+    ASSERT_NE(nullptr, stack);
+    for (std::int32_t slot = 0; slot < held; ++slot) {
+      ASSERT_EQ(heldValue(slot), searchAsIn200(stack.get(), heldValue(slot)));
+    }
+    ASSERT_EQ(-1, searchAsIn200(stack.get(), kStale));
+    ASSERT_EQ(-1, searchAsIn200(stack.get(), 1));
+  }
+}
+
 // The library's part of search, from every alignment: search hands it
 // slots from a heap array, which start aligned, so only here does it meet
 // slots that do not. The slots just before and just after the ones it is

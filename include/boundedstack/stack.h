@@ -113,15 +113,20 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool holds(const std::int32_t* slots,
                                                    std::int32_t count,
                                                    std::int32_t value);
 
-// The held values that contains compares one by one, inline, before it
-// calls holds: for so few, a call costs more than the comparisons.
+// holds(slots, count, value) ? value : -1, with holds's contract: what
+// search hands its answer to, as it is.
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API std::int32_t found(
+    const std::int32_t* slots, std::int32_t count, std::int32_t value);
+
+// The held values that search and contains compare one by one, inline: for
+// so few, a call costs more than the comparisons.
 constexpr std::int32_t kInlineSlots = 4;
 
 // Where the compiler has 16-byte vectors (GCC and clang, with SSE2, NEON
-// or the z13 vector facility), contains also compares up to
-// kInlineVectorSlots held values inline, four at a time: registers' worth
-// from both ends, overlapping in the middle. A library built without
-// vectors defines BOUNDEDSTACK_SCALAR_SEARCH for its callers.
+// or the z13 vector facility), they also compare up to kInlineVectorSlots
+// held values inline, four at a time: registers' worth from both ends,
+// overlapping in the middle. A library built without vectors defines
+// BOUNDEDSTACK_SCALAR_SEARCH for its callers.
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
@@ -145,8 +150,8 @@ inline bool anyLane(Lanes matches) {
 
 // Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
 // kInlineVectorSlots.
-inline bool heldInline(const std::int32_t* items, std::int32_t size,
-                       std::int32_t value) {
+inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
+                          std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
   const std::int32_t* const end = items + size;
   Lanes matches =
@@ -157,7 +162,31 @@ inline bool heldInline(const std::int32_t* items, std::int32_t size,
   }
   return anyLane(matches);
 }
+
+constexpr std::int32_t kInlineLimit = kInlineVectorSlots;
+#else
+constexpr std::int32_t kInlineLimit = kInlineSlots;
 #endif
+
+// Whether `value` is among the `size` held values from `items`, for 1 <=
+// size <= kInlineLimit: the bottom one alone first, so that a value found
+// there costs one comparison, then the rest by the fastest way for their
+// count.
+inline bool heldInline(const std::int32_t* items, std::int32_t size,
+                       std::int32_t value) {
+  if (items[0] == value) {
+    return true;
+  }
+  if (size <= kInlineSlots) {
+    return (size > 1 && items[1] == value) || (size > 2 && items[2] == value) ||
+           (size > 3 && items[3] == value);
+  }
+#ifdef BOUNDEDSTACK_INLINE_VECTORS
+  return heldInVectors(items, size, value);
+#else
+  return false;  // unreachable: kInlineLimit is kInlineSlots
+#endif
+}
 
 }  // namespace stack_internal
 
@@ -215,21 +244,10 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
     return false;
   }
   const std::int32_t* const items = stack->items;
-  // The bottom slot alone first, so that a value found there costs one
-  // comparison; then the rest, by the fastest way for their count.
-  if (items[0] == value) {
-    return true;
-  }
-  if (size <= stack_internal::kInlineSlots) {
-    return (size > 1 && items[1] == value) || (size > 2 && items[2] == value) ||
-           (size > 3 && items[3] == value);
-  }
-#ifdef BOUNDEDSTACK_INLINE_VECTORS
-  if (size <= stack_internal::kInlineVectorSlots) {
+  if (size <= stack_internal::kInlineLimit) {
     return stack_internal::heldInline(items, size, value);
   }
-#endif
-  return stack_internal::holds(items + 1, size - 1, value);
+  return items[0] == value || stack_internal::holds(items + 1, size - 1, value);
 }
 
 // Returns `value` itself when the stack holds it, else -1: for -1 the answer
@@ -237,7 +255,18 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
 // Cannot fail.
 BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
                                                   std::int32_t value) {
-  return contains(stack, value) ? value : -1;
+  const std::int32_t size = stack->size;
+  if (size == 0) {
+    return -1;
+  }
+  const std::int32_t* const items = stack->items;
+  if (size <= stack_internal::kInlineLimit) {
+    return stack_internal::heldInline(items, size, value) ? value : -1;
+  }
+  // The library's answer is handed back as it is: no register has to keep
+  // `value` across the call.
+  return items[0] == value ? value
+                           : stack_internal::found(items + 1, size - 1, value);
 }
 
 }  // namespace v2
