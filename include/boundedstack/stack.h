@@ -132,7 +132,7 @@ constexpr std::int32_t kInlineSlots = 4;
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
 #define BOUNDEDSTACK_INLINE_VECTORS 1
 
-constexpr std::int32_t kInlineVectorSlots = 16;
+constexpr std::int32_t kInlineVectorSlots = 32;
 
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 
@@ -149,7 +149,8 @@ inline bool anyLane(Lanes matches) {
 }
 
 // Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
-// kInlineVectorSlots.
+// kInlineVectorSlots: registers' worth from the bottom up and from the top
+// down, two, four or eight of them.
 inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
                           std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
@@ -160,6 +161,11 @@ inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
     matches |=
         (loadLanes(items + 5) == wanted) | (loadLanes(end - 8) == wanted);
   }
+  if (size > 16) {
+    matches |=
+        (loadLanes(items + 9) == wanted) | (loadLanes(items + 13) == wanted) |
+        (loadLanes(end - 12) == wanted) | (loadLanes(end - 16) == wanted);
+  }
   return anyLane(matches);
 }
 
@@ -168,15 +174,11 @@ constexpr std::int32_t kInlineLimit = kInlineVectorSlots;
 constexpr std::int32_t kInlineLimit = kInlineSlots;
 #endif
 
-// Whether `value` is among the `size` held values from `items`, for 1 <=
-// size <= kInlineLimit: the bottom one alone first, so that a value found
-// there costs one comparison, then the rest by the fastest way for their
-// count.
-inline bool heldInline(const std::int32_t* items, std::int32_t size,
-                       std::int32_t value) {
-  if (items[0] == value) {
-    return true;
-  }
+// Whether `value` is in slots 1 to size-1, for 1 <= size <= kInlineLimit:
+// what search and contains compare themselves after the bottom slot, by
+// the fastest way for the count.
+inline bool heldAboveBottom(const std::int32_t* items, std::int32_t size,
+                            std::int32_t value) {
   if (size <= kInlineSlots) {
     return (size > 1 && items[1] == value) || (size > 2 && items[2] == value) ||
            (size > 3 && items[3] == value);
@@ -243,11 +245,16 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
   if (size == 0) {
     return false;
   }
+  // The bottom slot alone first, so that a value found there costs one
+  // comparison; then the rest, inline or in the library.
   const std::int32_t* const items = stack->items;
-  if (size <= stack_internal::kInlineLimit) {
-    return stack_internal::heldInline(items, size, value);
+  if (items[0] == value) {
+    return true;
   }
-  return items[0] == value || stack_internal::holds(items + 1, size - 1, value);
+  if (size <= stack_internal::kInlineLimit) {
+    return stack_internal::heldAboveBottom(items, size, value);
+  }
+  return stack_internal::holds(items + 1, size - 1, value);
 }
 
 // Returns `value` itself when the stack holds it, else -1: for -1 the answer
@@ -260,13 +267,15 @@ BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
     return -1;
   }
   const std::int32_t* const items = stack->items;
+  if (items[0] == value) {
+    return value;
+  }
   if (size <= stack_internal::kInlineLimit) {
-    return stack_internal::heldInline(items, size, value) ? value : -1;
+    return stack_internal::heldAboveBottom(items, size, value) ? value : -1;
   }
   // The library's answer is handed back as it is: no register has to keep
   // `value` across the call.
-  return items[0] == value ? value
-                           : stack_internal::found(items + 1, size - 1, value);
+  return stack_internal::found(items + 1, size - 1, value);
 }
 
 }  // namespace v2
