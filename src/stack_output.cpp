@@ -12,13 +12,13 @@
 // values at a time in vector registers, chosen once per process from
 // CPUID; every other one formats a value two digits at a time.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "avx2.h"
 #include "boundedstack/stack.h"
+#include "chosen_path.h"
 #include "format_paths.h"
 #include "processor.h"
 
@@ -135,7 +135,7 @@ void printStackBy(Format format, const Stack* stack, std::FILE* out) {
   std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
 }
 
-std::atomic<Format> chosenFormat{nullptr};
+ChosenPath<Format> chosenFormat{nullptr};
 
 }  // namespace
 
@@ -155,11 +155,10 @@ void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
 void printStack(const Stack* stack) { printStack(stack, stdout); }
 
 void printStack(const Stack* stack, std::FILE* out) {
-  stack_internal::Format format =
-      stack_internal::chosenFormat.load(std::memory_order_relaxed);
+  stack_internal::Format format = stack_internal::chosenFormat.load();
   if (format == nullptr) {
     format = stack_internal::chosenPath().format;
-    stack_internal::chosenFormat.store(format, std::memory_order_relaxed);
+    stack_internal::chosenFormat.store(format);
   }
   stack_internal::printStackBy(format, stack, out);
 }

@@ -16,12 +16,12 @@
 // on every processor (CMake: BOUNDEDSTACK_VECTOR_SEARCH=OFF).
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <cstring>
 
 #include "avx2.h"
 #include "boundedstack/stack.h"
+#include "chosen_path.h"
 #include "processor.h"
 #include "search_paths.h"
 
@@ -179,7 +179,7 @@ const SearchPath& chosenPath() {
 bool scanChoosing(const std::int32_t* slots, const std::int32_t* end,
                   std::int32_t value);
 
-std::atomic<LongScan> chosenScan{scanChoosing};
+ChosenPath<LongScan> chosenScan{scanChoosing};
 
 bool scanChoosing(const std::int32_t* slots, const std::int32_t* end,
                   std::int32_t value) {
@@ -190,13 +190,13 @@ bool scanChoosing(const std::int32_t* slots, const std::int32_t* end,
 #else
   const LongScan scan = heldLong16;
 #endif
-  chosenScan.store(scan, std::memory_order_relaxed);
+  chosenScan.store(scan);
   return scan(slots, end, value);
 }
 
 bool scanChosen(const std::int32_t* slots, const std::int32_t* end,
                 std::int32_t value) {
-  return chosenScan.load(std::memory_order_relaxed)(slots, end, value);
+  return chosenScan.load()(slots, end, value);
 }
 
 #endif
