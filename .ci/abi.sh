@@ -5,7 +5,8 @@
 # The shared library's symbols and ABI match the committed baseline and keep
 # those of earlier releases; and the check tells the two kinds of change
 # apart: a field added to the record is a break, a function added is an
-# addition.
+# addition. It also compares the symbol lists, not only the types: a
+# baseline that lists a symbol fewer is reported too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -39,3 +40,6 @@ expect_report "a field added to Stack" include/boundedstack/stack.h \
 expect_report "a function added" src/stack_output.cpp \
   '$a namespace boundedstack { inline namespace v2 { BOUNDEDSTACK_API void added() {} } }' \
   'adds to the ABI of'
+newest=$(find scripts/abi -name '*.symbols' -printf '%f\n' | sort -V | tail -1)
+expect_report "a symbol missing from the newest baseline's list" "scripts/abi/$newest" \
+  '1d' 'adds to the ABI of'

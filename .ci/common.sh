@@ -40,6 +40,40 @@ check_output() {
   echo "$(basename "$(dirname "$1")")/$(basename "$1"): output as expected"
 }
 
+# Fails unless the shared library $1 exports, of its own code, exactly the
+# functions named after it (C++ names, demangled, without parameters); the
+# names of its symbol versions are not counted.
+check_exports_only() {
+  local exported
+  exported=$(nm -D --defined-only -C "$1" | awk '$2 != "A" { sub(/[(@].*/, "", $3); print $3 }' | sort)
+  if [[ "$exported" != "$(printf '%s\n' "${@:2}" | sort)" ]]; then
+    printf '%s exports more, or other, than %s:\n%s\n' "$1" "${*:2}" "$exported" >&2
+    return 1
+  fi
+  echo "$(basename "$1") exports ${*:2} only"
+}
+
+# Runs a check, `$2...`, on a planted fault, `$1`, and fails unless the
+# check fails: a gate that cannot fail is no gate. The check runs in a
+# subshell of its own with errexit on (inside an `if` it would be off).
+expect_failure() {
+  local what=$1 log status
+  log=$(scratch)/check.log
+  set +e
+  (
+    set -e
+    "${@:2}"
+  ) >"$log" 2>&1
+  status=$?
+  set -e
+  if ((status == 0)); then
+    cat "$log"
+    echo "the check passed with $what planted" >&2
+    return 1
+  fi
+  echo "planted $what: the check fails, as it should"
+}
+
 # The README's quick-start command `run` or `test`, as README.md in the
 # current folder gives it: the two lines of the first sh block after
 # "## Quick start".

@@ -8,8 +8,8 @@
 # tree: the example through find_package, add_subdirectory (static only)
 # and pkg-config; an application whose own global Stack, push and
 # printStack live beside the library's; a shared library of a consumer's
-# own with the static library inside; and a request for the next major
-# version, which must fail.
+# own with the static library inside, which exports only its own symbol;
+# and requests for the major versions before and after, which must fail.
 #
 #   .ci/consumers.sh static|shared
 set -euo pipefail
@@ -111,13 +111,36 @@ for consumer in "${consumers[@]}"; do
   cmake --build "$outside/$consumer-build" >/dev/null
   check_output "$outside/$consumer-build/$consumer" "tests/packaging/$consumer/expected-output.txt"
 done
-
-major=$(sed -n 's/^#define BOUNDEDSTACK_VERSION_MAJOR \([0-9]*\)$/\1/p' include/boundedstack/version.h)
-cmake -S "$outside/next-major" -B "$outside/this-major" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DBOUNDEDSTACK_MAJOR="$major" >/dev/null
-if cmake -S "$outside/next-major" -B "$outside/next-major-build" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DBOUNDEDSTACK_MAJOR=$((major + 1)) >/dev/null 2>&1; then
-  echo "find_package(boundedstack $((major + 1))) accepted version $major" >&2
-  exit 1
+if [[ $kind == static ]]; then
+  check_exports_only "$outside/shared-consumer-build/libstack-user.so" runStackUser
 fi
-echo "find_package(boundedstack $major) succeeds, find_package(boundedstack $((major + 1))) fails"
+
+# The package's version file accepts its own major version and refuses the
+# one before and the one after; the check must catch a version file that
+# accepts any newer version instead.
+major=$(sed -n 's/^#define BOUNDEDSTACK_VERSION_MAJOR \([0-9]*\)$/\1/p' include/boundedstack/version.h)
+check_majors() {
+  local prefix=$1 other
+  cmake -S "$outside/other-major" -B "$(scratch)" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DBOUNDEDSTACK_MAJOR="$major" >/dev/null
+  for other in $((major - 1)) $((major + 1)); do
+    if cmake -S "$outside/other-major" -B "$(scratch)" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DBOUNDEDSTACK_MAJOR="$other" >/dev/null 2>&1; then
+      echo "find_package(boundedstack $other) accepted version $version" >&2
+      return 1
+    fi
+  done
+  echo "find_package(boundedstack $major) succeeds; $((major - 1)) and $((major + 1)) fail"
+}
+check_majors "$prefix"
+if [[ $kind == static ]]; then
+  planted=$(scratch)
+  cp -r "$prefix/." "$planted"
+  cat >"$planted/any-newer.cmake" <<'CODE'
+include(CMakePackageConfigHelpers)
+write_basic_package_version_file(${FILE} VERSION ${VERSION} COMPATIBILITY AnyNewerVersion)
+CODE
+  cmake -DFILE="$planted/lib/cmake/boundedstack/boundedstack-config-version.cmake" \
+    -DVERSION="$version" -P "$planted/any-newer.cmake"
+  expect_failure "a version file that accepts any newer version" check_majors "$planted"
+fi

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 #
-# The libFuzzer target: the seed corpus replayed, then 60 seconds of
-# fuzzing. On a finding, the log and each reproducer (in base64) are shown.
+# The libFuzzer target: the seed corpus replayed, then 30 seconds of
+# fuzzing in a process for each core (on two cores about as many inputs as
+# a minute in one). On a finding, the log and each reproducer (in base64)
+# are shown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -16,7 +18,7 @@ findings=$(scratch)
 new_inputs=$(scratch)
 log=$findings/fuzz.log
 if ! "$fuzzer" -artifact_prefix="$findings/" fuzz/corpus/* >"$log" 2>&1 ||
-  ! "$fuzzer" -max_total_time=60 -print_final_stats=1 \
+  ! "$fuzzer" -fork="$(nproc)" -max_total_time=30 \
     -artifact_prefix="$findings/" "$new_inputs" fuzz/corpus >>"$log" 2>&1; then
   cat "$log"
   shopt -s nullglob
@@ -26,6 +28,6 @@ if ! "$fuzzer" -artifact_prefix="$findings/" fuzz/corpus/* >"$log" 2>&1 ||
   done
   exit 1
 fi
-grep -E '^(Done|stat::)' "$log"
-rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-echo "fuzzing: $rate inputs a second"
+# The last progress line: "#<inputs>: cov: ... time: <seconds>s job: ...".
+read -r inputs seconds < <(sed -n 's/^#\([0-9]*\): cov:.* time: \([0-9]*\)s .*/\1 \2/p' "$log" | tail -1)
+echo "fuzzing: $inputs inputs in $seconds s, $(nproc) processes"

@@ -5,7 +5,8 @@
 # A Release and a Debug install share one prefix, with the library folder
 # given as lib64: both libraries, both CMake configurations and both .pc
 # files are there, each CMake configuration of a consumer links its own,
-# and pkg-config finds each library in lib64. (Debian's CMake does not look
+# and pkg-config finds each library in lib64, which the check must not find
+# in lib. (Debian's CMake does not look
 # in lib64 for packages, so the consumers name the package's folder.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -55,17 +56,28 @@ for config in Release Debug; do
   echo "a $config consumer links $library"
 done
 
-export PKG_CONFIG_PATH="$prefix/lib64/pkgconfig"
+# Each .pc file names the prefix's lib64 as its libdir, and a program built
+# with its flags runs. The check must catch a .pc file that says lib.
 read -ra extra_flags <<<"$CXXFLAGS"
-for module in boundedstack boundedstackd; do
-  libdir=$(pkg-config --variable=libdir "$module")
-  if [[ $(realpath "$libdir") != "$(realpath "$prefix/lib64")" ]]; then
-    echo "$module.pc names $libdir as its libdir, not the prefix's lib64" >&2
-    exit 1
-  fi
-  read -ra package_flags <<<"$(pkg-config --cflags --libs "$module")"
-  "${CXX:-c++}" -std=c++11 "${extra_flags[@]}" examples/stack_example.cpp "${package_flags[@]}" \
-    -o "$prefix/$module-example"
-  check_output "$prefix/$module-example" examples/expected-output.txt
-done
-echo "pkg-config: boundedstack and boundedstackd, from lib64"
+check_pc_files() {
+  local prefix=$1 module libdir
+  for module in boundedstack boundedstackd; do
+    libdir=$(PKG_CONFIG_PATH="$prefix/lib64/pkgconfig" pkg-config --variable=libdir "$module")
+    if [[ $(realpath -m "$libdir") != "$(realpath "$prefix/lib64")" ]]; then
+      echo "$module.pc names $libdir as its libdir, not the prefix's lib64" >&2
+      return 1
+    fi
+    read -ra package_flags <<<"$(PKG_CONFIG_PATH="$prefix/lib64/pkgconfig" \
+      pkg-config --cflags --libs "$module")"
+    "${CXX:-c++}" -std=c++11 "${extra_flags[@]}" examples/stack_example.cpp \
+      "${package_flags[@]}" -o "$prefix/$module-example"
+    check_output "$prefix/$module-example" examples/expected-output.txt
+  done
+  echo "pkg-config: boundedstack and boundedstackd, from lib64"
+}
+check_pc_files "$prefix"
+
+planted=$(scratch)
+cp -r "$prefix/." "$planted"
+sed -i 's|^libdir=\(.*\)/lib64$|libdir=\1/lib|' "$planted"/lib64/pkgconfig/*.pc
+expect_failure "a .pc file whose libdir is lib" check_pc_files "$planted"

@@ -7,9 +7,28 @@
 # 64-bit ARM (NEON) and s390x (the z13 vector facility), and none in the
 # 32-bit x86 build (no SSE2 by default) or the build made without them.
 # Then which of the library's ways of searching and printing this machine
-# ran in the tests.
+# ran in the tests. The check must fail when told the opposite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source .ci/common.sh
+
+# Counts the vector compares in a build's search and fails unless there
+# are some where they are wanted and none where they are not.
+#   check_build build objdump compare yes|no [source file's name]
+check_build() {
+  local build=$1 objdump=$2 compare=$3 wanted=$4 source=${5:-stack_search} count
+  count=$("$objdump" -d "$build/CMakeFiles/boundedstack.dir/src/$source.cpp.o" |
+    grep -cw "$compare" || true)
+  if [[ ($wanted == yes && $count == 0) || ($wanted == no && $count != 0) ]]; then
+    echo "$build: $count $compare instructions in search, expected $wanted" >&2
+    return 1
+  fi
+  if ((count > 0)); then
+    echo "$build, $source: vector compares ($count $compare)"
+  else
+    echo "$build: one slot at a time (std::find)"
+  fi
+}
 
 # build, objdump, the vector compare, whether it must be there
 builds=(
@@ -21,19 +40,12 @@ builds=(
   "build-scalar-search objdump pcmpeqd no"
 )
 for line in "${builds[@]}"; do
-  read -r build objdump compare wanted source <<<"$line"
-  object=$build/CMakeFiles/boundedstack.dir/src/${source:-stack_search}.cpp.o
-  count=$("$objdump" -d "$object" | grep -cw "$compare" || true)
-  if [[ ($wanted == yes && $count == 0) || ($wanted == no && $count != 0) ]]; then
-    echo "$build: $count $compare instructions in search, expected $wanted" >&2
-    exit 1
-  fi
-  if ((count > 0)); then
-    echo "$build, ${source:-stack_search}: vector compares ($count $compare)"
-  else
-    echo "$build: one slot at a time (std::find)"
-  fi
+  read -ra build <<<"$line"
+  check_build "${build[@]}"
 done
+# The check itself, told the opposite of what each x86-64 build holds.
+expect_failure "a scalar build said to have vectors" check_build build-scalar-search objdump pcmpeqd yes
+expect_failure "a vector build said to have none" check_build build objdump pcmpeqd no
 
 # Which ways of searching and printing the tests ran on this machine.
 build/tests/boundedstack-path-tests --gtest_filter='*TheChosenOneIsUsable' |

@@ -9,9 +9,9 @@
 # too, which visibility alone does not: a C++ library template instantiated
 # in ours can carry its own visibility, or be a GNU unique symbol that keeps
 # the library loaded after dlclose. It also gives the API's symbols a
-# version of their own.
-get_target_property(boundedstack_type boundedstack TYPE)
-if(boundedstack_type STREQUAL "SHARED_LIBRARY")
+# version of their own. Version scripts are ELF's: a DLL exports only what
+# dllexport marks anyway.
+if(boundedstack_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE)
   set(boundedstack_map ${PROJECT_BINARY_DIR}/boundedstack.map)
   configure_file(${PROJECT_SOURCE_DIR}/src/boundedstack.map.in ${boundedstack_map} @ONLY)
   include(CheckLinkerFlag)

@@ -24,7 +24,8 @@ namespace stack_internal {
 template <typename Function>
 class ChosenPath {
  public:
-  constexpr explicit ChosenPath(Function initial) : function_(initial) {}
+  constexpr explicit ChosenPath(Function initial) noexcept
+      : function_(initial) {}
 
 #if defined(__GNUC__)
   Function load() const noexcept {

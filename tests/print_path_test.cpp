@@ -64,9 +64,8 @@ std::string printedBy(const FormatPath& path, Values values) {
 }
 
 // Lines of any length, reported by where they part.
-::testing::AssertionResult sameLine(const Values& values,
+::testing::AssertionResult sameText(const std::string& expected,
                                     const std::string& line) {
-  const std::string expected = printfLine(values);
   if (expected == line) {
     return ::testing::AssertionSuccess();
   }
@@ -79,6 +78,11 @@ std::string printedBy(const FormatPath& path, Values values) {
          << " written; from byte " << at << " expected \""
          << expected.substr(at, 24) << "\", written \"" << line.substr(at, 24)
          << "\"";
+}
+
+::testing::AssertionResult sameLine(const Values& values,
+                                    const std::string& line) {
+  return sameText(printfLine(values), line);
 }
 
 TEST(PrintPathsTest, TheChosenOneIsUsable) {
@@ -157,12 +161,21 @@ TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
           lead.push_back(-1);
         }
         const std::int32_t leadBytes = 2 * sevens + (minusOne ? 3 : 0);
+        // printf's line, built once for the lead and once a value for the
+        // run: the run is the same value throughout.
+        const std::string leadText = printfLine(lead);
+        const std::string longestText = printfLine({kMin});
         for (const std::int32_t boundary : {kBuffer, 2 * kBuffer}) {
           const std::int32_t middle = (boundary - leadBytes) / kLongest;
           for (std::int32_t run = middle - 10; run <= middle + 10; ++run) {
             Values values = lead;
             values.insert(values.end(), static_cast<std::size_t>(run), kMin);
-            ASSERT_TRUE(sameLine(values, printedBy(*path, values)))
+            std::string expected = leadText;
+            expected.pop_back();
+            for (std::int32_t i = 0; i < run; ++i) {
+              expected.append(longestText, 0, longestText.size() - 1);
+            }
+            ASSERT_TRUE(sameText(expected + "\n", printedBy(*path, values)))
                 << run << " of the longest";
           }
         }

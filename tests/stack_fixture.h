@@ -38,8 +38,9 @@ std::string writtenToFile(Call&& call) {
   std::forward<Call>(call)(file);
   std::string text;
   std::rewind(file);
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-    text += static_cast<char>(c);
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+    text.append(chunk, got);
   }
   std::fclose(file);
   return text;

@@ -465,7 +465,17 @@ TEST_P(PrintStackLongLineTest, SameBytesAsPrintf) {
   const StackPtr stack = cycledStack(c.count, c.cycle, pushed);
   ASSERT_NE(nullptr, stack);
   const std::string line = capture([&] { printStack(stack.get()); });
-  EXPECT_TRUE(sameBytes(printfLine(pushed), line));
+  // printf's line, from the text of one cycle: the values repeat.
+  std::string expected;
+  const std::size_t whole = pushed.size() / c.cycle.size();
+  const std::string cycleText = printfLine(c.cycle);
+  for (std::size_t i = 0; i < whole; ++i) {
+    expected.append(cycleText, 0, cycleText.size() - 1);
+  }
+  expected += printfLine(Values(
+      pushed.begin() + static_cast<std::ptrdiff_t>(whole * c.cycle.size()),
+      pushed.end()));
+  EXPECT_TRUE(sameBytes(expected, line));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintStackLongLineTest,

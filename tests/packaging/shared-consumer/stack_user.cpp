@@ -9,7 +9,7 @@
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
 
-int runStackUser() {
+__attribute__((visibility("default"))) int runStackUser() {
   const boundedstack::StackPtr stack = boundedstack::makeStack(3);
   if (stack == nullptr) {
     return 1;
