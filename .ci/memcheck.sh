@@ -10,9 +10,17 @@ source .ci/common.sh
 
 memcheck=(valgrind --quiet --error-exitcode=99 --leak-check=full
   --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite,indirect)
-"${memcheck[@]}" ./build/stack-demo
-"${memcheck[@]}" ./build/tests/boundedstack-tests --gtest_brief=1
-"${memcheck[@]}" ./build/tests/boundedstack-heap-tests --gtest_brief=1
+# Side by side, as each runs on one core.
+pids=()
+"${memcheck[@]}" ./build/stack-demo >/dev/null &
+pids+=($!)
+"${memcheck[@]}" ./build/tests/boundedstack-tests --gtest_brief=1 &
+pids+=($!)
+"${memcheck[@]}" ./build/tests/boundedstack-heap-tests --gtest_brief=1 &
+pids+=($!)
+for pid in "${pids[@]}"; do
+  wait "$pid"
+done
 
 leak=$(scratch)/leak
 printf '#include <cstdlib>\nint main() { void* volatile p = std::malloc(16); p = nullptr; return 0; }\n' |
