@@ -15,6 +15,10 @@ source .ci/common.sh
 check_toolchain() {
   local build=$1 processor=$2 system
   system=$(find "$build/CMakeFiles" -maxdepth 2 -name CMakeSystem.cmake)
+  if [[ -z $system ]]; then
+    echo "$build: not configured" >&2
+    return 1
+  fi
   if ! grep -qx 'set(CMAKE_CROSSCOMPILING "TRUE")' "$system" ||
     ! grep -qx 'set(CMAKE_SYSTEM_NAME "Linux")' "$system" ||
     ! grep -qx "set(CMAKE_SYSTEM_PROCESSOR \"$processor\")" "$system"; then
@@ -42,6 +46,10 @@ done
 
 planted=$(scratch)
 sed '/^set(CMAKE_SYSTEM_NAME /d' cmake/toolchains/aarch64-linux-gnu.cmake >"$planted/toolchain.cmake"
+if cmp -s cmake/toolchains/aarch64-linux-gnu.cmake "$planted/toolchain.cmake"; then
+  echo "could not take CMAKE_SYSTEM_NAME out of the toolchain file" >&2
+  exit 1
+fi
 cmake -S . -B "$planted/build" --toolchain "$planted/toolchain.cmake" \
-  -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_BENCH=OFF >/dev/null 2>&1
+  -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_BENCH=OFF >/dev/null
 expect_failure "a toolchain file without CMAKE_SYSTEM_NAME" check_toolchain "$planted/build" aarch64
