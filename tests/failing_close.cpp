@@ -11,8 +11,12 @@
 
 #include <cstdio>
 
-// The names the linker gives the wrapped function and the real one.
-// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+// The names the linker gives the wrapped function and the real one, which
+// are reserved names by design.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
 extern "C" int __real_fclose(std::FILE* stream);
 
 extern "C" int __wrap_fclose(std::FILE* stream) {
@@ -21,4 +25,6 @@ extern "C" int __wrap_fclose(std::FILE* stream) {
   }
   return __real_fclose(stream);
 }
-// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

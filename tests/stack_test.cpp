@@ -397,17 +397,25 @@ TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
   ASSERT_NE(nullptr, stack);
   std::fflush(stdout);
   const int saved = dup(STDOUT_FILENO);
-  const int full = open("/dev/full", O_WRONLY);
   ASSERT_LE(0, saved);
-  ASSERT_LE(0, full);
-  ASSERT_EQ(STDOUT_FILENO, dup2(full, STDOUT_FILENO));
-  close(full);
-  printStack(stack.get());
-  std::fflush(stdout);
-  const bool failed = std::ferror(stdout) != 0;
-  std::clearerr(stdout);
-  dup2(saved, STDOUT_FILENO);
+  const int full = open("/dev/full", O_WRONLY);
+  // Standard output is put back before anything is asserted, so that a
+  // failure here cannot take the output of every later test with it. Only
+  // -1 is a failed dup2 (Windows' returns 0, not the descriptor).
+  const bool redirected = full >= 0 && dup2(full, STDOUT_FILENO) != -1;
+  bool failed = false;
+  if (redirected) {
+    printStack(stack.get());
+    std::fflush(stdout);
+    failed = std::ferror(stdout) != 0;
+    std::clearerr(stdout);
+    dup2(saved, STDOUT_FILENO);
+  }
+  if (full >= 0) {
+    close(full);
+  }
   close(saved);
+  ASSERT_TRUE(redirected) << "cannot send standard output to /dev/full";
   EXPECT_TRUE(failed);
 }
 
