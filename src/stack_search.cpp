@@ -6,8 +6,9 @@
 // std::find elsewhere.
 //
 // The 16-byte path is written with the vector extensions of GCC and clang,
-// for the vector units known here: SSE2 on x86-64, NEON on ARM, and the
-// vector facility of z/Architecture (z13 on). On x86-64, long scans take
+// for the vector units known here: SSE2 on x86-64, NEON on ARM, VSX on POWER
+// (POWER7 on) and the vector facility of z/Architecture (z13 on). On
+// x86-64, long scans take
 // 32-byte registers where the processor has AVX2, chosen once per process
 // from CPUID. The only question asked is whether the value is anywhere, so
 // lanes are never told apart and byte order never matters; and no slot
@@ -27,7 +28,7 @@
 
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
-    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
+    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VSX__) || defined(__VX__))
 #define BOUNDEDSTACK_HAVE_VECTORS 1
 #endif
 

@@ -126,7 +126,10 @@ constexpr std::int32_t kInlineSlots = 4;
 // or the z13 vector facility), they also compare up to kInlineVectorSlots
 // held values inline, four at a time: registers' worth from both ends,
 // overlapping in the middle. A library built without vectors defines
-// BOUNDEDSTACK_SCALAR_SEARCH for its callers.
+// BOUNDEDSTACK_SCALAR_SEARCH for its callers. POWER's VSX is left to the
+// library: clang gives comparisons of these vectors there a meaning of
+// its own unless told -faltivec-src-compat=gcc, which a caller's build
+// cannot be asked for.
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
