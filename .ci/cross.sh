@@ -31,6 +31,7 @@ check_toolchain() {
 # build, CMake's processor, readelf's machine
 builds=(
   "build-aarch64 aarch64 AArch64"
+  "build-armhf-neon armv7l ARM"
   "build-ppc64el ppc64le PowerPC64"
   "build-s390x s390x IBM S/390"
 )

@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 #
-# Installs what a fresh machine lacks. GoogleTest for the 32-bit, ARM,
+# Installs what a fresh machine lacks. GoogleTest for the 32-bit x86, ARM,
 # POWER and s390x builds comes from Debian's other architectures; the cross builds use
 # clang with Debian's cross libraries, and run under qemu-user.
 set -euo pipefail
 
-for arch in i386 arm64 ppc64el s390x; do
+for arch in i386 arm64 armhf ppc64el s390x; do
   if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
     dpkg --add-architecture "$arch"
   fi
@@ -18,6 +18,8 @@ packages=(cmake g++ libgtest-dev libbenchmark-dev valgrind clang
   g++-multilib libgtest-dev:i386
   libc6-dev-arm64-cross libstdc++-12-dev-arm64-cross binutils-aarch64-linux-gnu
   libgtest-dev:arm64
+  libc6-dev-armhf-cross libstdc++-12-dev-armhf-cross binutils-arm-linux-gnueabihf
+  libgtest-dev:armhf
   libc6-dev-ppc64el-cross libstdc++-12-dev-ppc64el-cross binutils-powerpc64le-linux-gnu
   libgtest-dev:ppc64el
   libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross binutils-s390x-linux-gnu

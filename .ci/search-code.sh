@@ -4,7 +4,7 @@
 #
 # What the library's search compares slots with, read from the machine code
 # of each build: vector compares on x86-64 (SSE2, and AVX2 for long scans),
-# 64-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector facility), and
+# 64-bit and 32-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector facility), and
 # none in the 32-bit x86 build (no SSE2 by default) or the build made
 # without them.
 # Then which of the library's ways of searching and printing this machine
@@ -36,6 +36,7 @@ builds=(
   "build objdump pcmpeqd yes"
   "build objdump vpcmpeqd yes stack_search_avx2"
   "build-aarch64 aarch64-linux-gnu-objdump cmeq yes"
+  "build-armhf-neon arm-linux-gnueabihf-objdump vceq.i32 yes"
   "build-ppc64el powerpc64le-linux-gnu-objdump vcmpequw yes"
   "build-s390x s390x-linux-gnu-objdump vceqf yes"
   "build-i386 objdump pcmpeqd no"
