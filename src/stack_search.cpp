@@ -26,9 +26,10 @@
 #include "processor.h"
 #include "search_paths.h"
 
-#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
-    (defined(__GNUC__) || defined(__clang__)) && \
-    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VSX__) || defined(__VX__))
+#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&                          \
+    (defined(__GNUC__) || defined(__clang__)) &&                     \
+    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VSX__) || \
+     defined(__VX__))
 #define BOUNDEDSTACK_HAVE_VECTORS 1
 #endif
 
