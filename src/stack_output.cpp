@@ -78,8 +78,6 @@ char* writeDecimal(char* out, std::int32_t value) {
   return end;
 }
 
-bool always() { return true; }
-
 }  // namespace
 
 char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
@@ -104,16 +102,7 @@ const int kFormatPathCount = sizeof kFormatPaths / sizeof kFormatPaths[0];
 
 namespace {
 
-// The last path in the table that the processor can run.
-const FormatPath& chosenPath() {
-  const FormatPath* chosen = kFormatPaths;
-  for (const FormatPath& path : kFormatPaths) {
-    if (path.usable()) {  // GCOVR_EXCL_BR_LINE: one way on a given processor
-      chosen = &path;
-    }
-  }
-  return *chosen;
-}
+const FormatPath& chosenPath() { return lastUsable(kFormatPaths); }
 
 // The bytes handed to the stream at a time; a step of a path may write
 // scratch bytes up to 16 past them.

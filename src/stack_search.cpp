@@ -43,8 +43,6 @@ bool heldOneByOne(const std::int32_t* slots, std::int32_t count,
   return std::find(slots, slots + count, value) != slots + count;
 }
 
-bool always() { return true; }
-
 #ifdef BOUNDEDSTACK_HAVE_VECTORS
 
 // Four slots in one 16-byte vector register.
@@ -163,16 +161,7 @@ const int kSearchPathCount = sizeof kSearchPaths / sizeof kSearchPaths[0];
 
 namespace {
 
-// The last path in the table that the processor can run.
-const SearchPath& chosenPath() {
-  const SearchPath* chosen = kSearchPaths;
-  for (const SearchPath& path : kSearchPaths) {
-    if (path.usable()) {  // GCOVR_EXCL_BR_LINE: one way on a given processor
-      chosen = &path;
-    }
-  }
-  return *chosen;
-}
+const SearchPath& chosenPath() { return lastUsable(kSearchPaths); }
 
 #ifdef BOUNDEDSTACK_HAVE_VECTORS
 

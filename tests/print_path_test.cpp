@@ -21,6 +21,7 @@
 #include "boundedstack/stack.h"
 #include "format_paths.h"
 #include "stack_fixture.h"
+#include "usable_paths.h"
 
 namespace {
 
@@ -32,14 +33,8 @@ using Values = std::vector<std::int32_t>;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::vector<const FormatPath*> usablePaths() {
-  std::vector<const FormatPath*> usable;
-  for (int i = 0; i < kFormatPathCount; ++i) {
-    if (kFormatPaths[i].usable()) {
-      usable.push_back(&kFormatPaths[i]);
-    }
-  }
-  return usable;
+std::vector<const FormatPath*> usableFormatPaths() {
+  return usablePaths(kFormatPaths, kFormatPathCount);
 }
 
 // What a printf("%d ") per value and a final printf("\n") write.
@@ -87,15 +82,10 @@ std::string printedBy(const FormatPath& path, Values values) {
 
 TEST(PrintPathsTest, TheChosenOneIsUsable) {
   const std::string chosen = boundedstack::stack_internal::chosenFormatPath();
-  std::string names;
-  bool found = false;
-  for (const FormatPath* path : usablePaths()) {
-    names += std::string(names.empty() ? "" : ", ") + path->name;
-    found = found || chosen == path->name;
-  }
-  EXPECT_TRUE(found) << chosen;
+  const std::vector<const FormatPath*> usable = usableFormatPaths();
+  EXPECT_TRUE(hasPathNamed(usable, chosen)) << chosen;
   std::printf("printStack paths run here: %s; printStack takes: %s\n",
-              names.c_str(), chosen.c_str());
+              pathNames(usable).c_str(), chosen.c_str());
 }
 
 TEST(PrintPathsTest, EveryValueNearZero) {
@@ -103,7 +93,7 @@ TEST(PrintPathsTest, EveryValueNearZero) {
   for (std::int32_t value = -100000; value <= 100000; ++value) {
     values.push_back(value);
   }
-  for (const FormatPath* path : usablePaths()) {
+  for (const FormatPath* path : usableFormatPaths()) {
     SCOPED_TRACE(path->name);
     EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
   }
@@ -126,7 +116,7 @@ Values digitBoundaries() {
 // formats together, and every count of values before the line ends.
 TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
   const Values boundaries = digitBoundaries();
-  for (const FormatPath* path : usablePaths()) {
+  for (const FormatPath* path : usableFormatPaths()) {
     for (std::size_t shift = 0; shift < 16; ++shift) {
       for (std::size_t count = 0; count <= boundaries.size(); ++count) {
         SCOPED_TRACE(::testing::Message() << path->name << ", " << count
@@ -150,7 +140,7 @@ TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
 TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
   constexpr std::int32_t kLongest = 12;
   constexpr std::int32_t kBuffer = 4096;
-  for (const FormatPath* path : usablePaths()) {
+  for (const FormatPath* path : usableFormatPaths()) {
     for (std::int32_t sevens = 0; sevens < 48; ++sevens) {
       for (const bool minusOne : {false, true}) {
         SCOPED_TRACE(::testing::Message()
@@ -195,7 +185,7 @@ TEST(PrintPathsTest, RandomValuesOfEveryLength) {
     const std::uint32_t raw = static_cast<std::uint32_t>(engine()) >> bits;
     values.push_back(static_cast<std::int32_t>(raw));
   }
-  for (const FormatPath* path : usablePaths()) {
+  for (const FormatPath* path : usableFormatPaths()) {
     SCOPED_TRACE(path->name);
     EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
   }

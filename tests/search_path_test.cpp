@@ -15,6 +15,7 @@
 
 #include "guarded_slots.h"
 #include "search_paths.h"
+#include "usable_paths.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ constexpr std::int32_t kOffsets = 16;
 // What the slots outside hold; no slot inside holds it.
 constexpr std::int32_t kOutside = 424242;
 
-std::vector<const SearchPath*> usablePaths() {
-  std::vector<const SearchPath*> usable;
-  for (int i = 0; i < kSearchPathCount; ++i) {
-    if (kSearchPaths[i].usable()) {
-      usable.push_back(&kSearchPaths[i]);
-    }
-  }
-  return usable;
+std::vector<const SearchPath*> usableSearchPaths() {
+  return usablePaths(kSearchPaths, kSearchPathCount);
 }
 
 // The value in slot `slot`: distinct for each, never kOutside, negatives
@@ -72,20 +67,15 @@ class SearchPathTest : public ::testing::TestWithParam<int> {};
 
 TEST(SearchPathsTest, TheChosenOneIsUsable) {
   const std::string chosen = boundedstack::stack_internal::chosenSearchPath();
-  std::string names;
-  bool found = false;
-  for (const SearchPath* path : usablePaths()) {
-    names += std::string(names.empty() ? "" : ", ") + path->name;
-    found = found || chosen == path->name;
-  }
-  EXPECT_TRUE(found) << chosen;
-  std::printf("search paths run here: %s; holds takes: %s\n", names.c_str(),
-              chosen.c_str());
+  const std::vector<const SearchPath*> usable = usableSearchPaths();
+  EXPECT_TRUE(hasPathNamed(usable, chosen)) << chosen;
+  std::printf("search paths run here: %s; holds takes: %s\n",
+              pathNames(usable).c_str(), chosen.c_str());
 }
 
 TEST(SearchPathsTest, EveryCountAndAlignmentAgainstTheGuards) {
   const GuardedSlots guarded;
-  for (const SearchPath* path : usablePaths()) {
+  for (const SearchPath* path : usableSearchPaths()) {
     for (std::int32_t count = 0; count <= kMostSlots; ++count) {
       for (std::int32_t offset = 0; offset < kOffsets; ++offset) {
         SCOPED_TRACE(::testing::Message()
