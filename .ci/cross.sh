@@ -31,8 +31,10 @@ check_toolchain() {
 # build, CMake's processor, readelf's machine
 builds=(
   "build-aarch64 aarch64 AArch64"
+  "build-armhf armv7l ARM"
   "build-armhf-neon armv7l ARM"
   "build-ppc64el ppc64le PowerPC64"
+  "build-riscv64 riscv64 RISC-V"
   "build-s390x s390x IBM S/390"
 )
 for line in "${builds[@]}"; do

@@ -4,9 +4,10 @@
 #
 # What the library's search compares slots with, read from the machine code
 # of each build: vector compares on x86-64 (SSE2, and AVX2 for long scans),
-# 64-bit and 32-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector facility), and
-# none in the 32-bit x86 build (no SSE2 by default) or the build made
-# without them.
+# 64-bit and 32-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector
+# facility), and none where the processor's baseline has no vectors (32-bit
+# x86 without SSE2, Debian's armhf without NEON, RV64GC) or in the build
+# made without them.
 # Then which of the library's ways of searching and printing this machine
 # ran in the tests. The check must fail when told the opposite.
 set -euo pipefail
@@ -36,8 +37,10 @@ builds=(
   "build objdump pcmpeqd yes"
   "build objdump vpcmpeqd yes stack_search_avx2"
   "build-aarch64 aarch64-linux-gnu-objdump cmeq yes"
+  "build-armhf arm-linux-gnueabihf-objdump vceq.i32 no"
   "build-armhf-neon arm-linux-gnueabihf-objdump vceq.i32 yes"
   "build-ppc64el powerpc64le-linux-gnu-objdump vcmpequw yes"
+  "build-riscv64 riscv64-linux-gnu-objdump vmseq no"
   "build-s390x s390x-linux-gnu-objdump vceqf yes"
   "build-i386 objdump pcmpeqd no"
   "build-scalar-search objdump pcmpeqd no"
