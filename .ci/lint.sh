@@ -29,7 +29,7 @@ fi
 echo "clang-tidy: clean"
 
 cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
-  --inline-suppr --error-exitcode=1 --quiet -I include src/
+  --inline-suppr --error-exitcode=1 --quiet -I include -I "$tidy_build/src" src/
 echo "cppcheck: clean"
 
 reuse lint

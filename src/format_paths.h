@@ -37,6 +37,10 @@ struct FormatPath {
 char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
                      char* out, std::ptrdiff_t room);
 
+// The bytes printStack hands to the stream at a time, but for the last of
+// a line: this build's BOUNDEDSTACK_PRINT_BUFFER.
+extern const std::ptrdiff_t kPrintBufferBytes;
+
 // Every path, the one for every processor first.
 extern const FormatPath kFormatPaths[];
 extern const int kFormatPathCount;

@@ -18,6 +18,7 @@
 
 #include "avx2.h"
 #include "boundedstack/stack.h"
+#include "build_settings.h"
 #include "chosen_path.h"
 #include "format_paths.h"
 #include "processor.h"
@@ -92,6 +93,12 @@ char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
   return out;
 }
 
+const std::ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
+// Each step must fit a value, its space and the final "\n", with room to
+// spare for a group of eight.
+static_assert(kPrintBufferBytes >= 128,
+              "BOUNDEDSTACK_PRINT_BUFFER is below 128");
+
 const FormatPath kFormatPaths[] = {
     {"two digits at a time", formatOneByOne, always},
 #ifdef BOUNDEDSTACK_HAVE_AVX2
@@ -104,15 +111,13 @@ namespace {
 
 const FormatPath& chosenPath() { return lastUsable(kFormatPaths); }
 
-// The bytes handed to the stream at a time; a step of a path may write
-// scratch bytes up to 16 past them.
-constexpr std::ptrdiff_t kBufferBytes = 4096;
+// A step of a path may write scratch bytes up to 16 past its room.
 constexpr std::ptrdiff_t kScratchBytes = 16;
 
 void printStackBy(Format format, const Stack* stack, std::FILE* out) {
-  char text[kBufferBytes + kScratchBytes];
+  char text[kPrintBufferBytes + kScratchBytes];
   // Room for the final "\n" is kept back.
-  constexpr std::ptrdiff_t kRoom = kBufferBytes - 1;
+  constexpr std::ptrdiff_t kRoom = kPrintBufferBytes - 1;
   const std::int32_t* next = stack->items;
   const std::int32_t* const last = next + stack->size;
   char* end = format(&next, last, text, kRoom);

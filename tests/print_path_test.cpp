@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +29,7 @@ namespace {
 using boundedstack::stack_internal::FormatPath;
 using boundedstack::stack_internal::kFormatPathCount;
 using boundedstack::stack_internal::kFormatPaths;
+using boundedstack::stack_internal::kPrintBufferBytes;
 using Values = std::vector<std::int32_t>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -139,7 +141,7 @@ TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
 // at every offset from it.
 TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
   constexpr std::int32_t kLongest = 12;
-  constexpr std::int32_t kBuffer = 4096;
+  const auto kBuffer = static_cast<std::int32_t>(kPrintBufferBytes);
   for (const FormatPath* path : usableFormatPaths()) {
     for (std::int32_t sevens = 0; sevens < 48; ++sevens) {
       for (const bool minusOne : {false, true}) {
@@ -157,7 +159,8 @@ TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
         const std::string longestText = printfLine({kMin});
         for (const std::int32_t boundary : {kBuffer, 2 * kBuffer}) {
           const std::int32_t middle = (boundary - leadBytes) / kLongest;
-          for (std::int32_t run = middle - 10; run <= middle + 10; ++run) {
+          for (std::int32_t run = std::max(0, middle - 10); run <= middle + 10;
+               ++run) {
             Values values = lead;
             values.insert(values.end(), static_cast<std::size_t>(run), kMin);
             std::string expected = leadText;
