@@ -13,39 +13,41 @@ source .ci/common.sh
 
 # What CMake decided, from the CMakeSystem.cmake of a configured build.
 check_toolchain() {
-  local build=$1 processor=$2 system
+  local build=$1 system_name=$2 processor=$3 system
   system=$(find "$build/CMakeFiles" -maxdepth 2 -name CMakeSystem.cmake)
   if [[ -z $system ]]; then
     echo "$build: not configured" >&2
     return 1
   fi
   if ! grep -qx 'set(CMAKE_CROSSCOMPILING "TRUE")' "$system" ||
-    ! grep -qx 'set(CMAKE_SYSTEM_NAME "Linux")' "$system" ||
+    ! grep -qx "set(CMAKE_SYSTEM_NAME \"$system_name\")" "$system" ||
     ! grep -qx "set(CMAKE_SYSTEM_PROCESSOR \"$processor\")" "$system"; then
-    echo "$build: CMake does not take it for a cross build for $processor:" >&2
+    echo "$build: CMake does not take it for a cross build for $system_name on $processor:" >&2
     grep -E 'CMAKE_(CROSSCOMPILING|SYSTEM_NAME|SYSTEM_PROCESSOR) ' "$system" >&2
     return 1
   fi
 }
 
-# build, CMake's processor, readelf's machine
+# build, CMake's system and processor, a program of the build, readelf's
+# machine
 builds=(
-  "build-aarch64 aarch64 AArch64"
-  "build-armhf armv7l ARM"
-  "build-armhf-neon armv7l ARM"
-  "build-ppc64el ppc64le PowerPC64"
-  "build-riscv64 riscv64 RISC-V"
-  "build-s390x s390x IBM S/390"
+  "build-aarch64 Linux aarch64 stack-demo AArch64"
+  "build-armhf Linux armv7l stack-demo ARM"
+  "build-armhf-neon Linux armv7l stack-demo ARM"
+  "build-ppc64el Linux ppc64le stack-demo PowerPC64"
+  "build-riscv64 Linux riscv64 stack-demo RISC-V"
+  "build-s390x Linux s390x stack-demo IBM S/390"
+  "build-cortex-m3 Generic arm tests/bare-metal/boundedstack-bare-metal-test ARM"
 )
 for line in "${builds[@]}"; do
-  read -r build processor machine <<<"$line"
-  check_toolchain "$build" "$processor"
-  built=$(readelf -h "$build/stack-demo" | sed -n 's/^ *Machine: *//p')
+  read -r build system_name processor program machine <<<"$line"
+  check_toolchain "$build" "$system_name" "$processor"
+  built=$(readelf -h "$build/$program" | sed -n 's/^ *Machine: *//p')
   if [[ $built != "$machine" ]]; then
-    echo "$build/stack-demo is built for $built, not $machine" >&2
+    echo "$build/$program is built for $built, not $machine" >&2
     exit 1
   fi
-  echo "$build: a cross build for $processor, stack-demo for $machine"
+  echo "$build: a cross build for $system_name on $processor, $(basename "$program") for $machine"
 done
 
 planted=$(scratch)
@@ -56,4 +58,4 @@ if cmp -s cmake/toolchains/aarch64-linux-gnu.cmake "$planted/toolchain.cmake"; t
 fi
 cmake -S . -B "$planted/build" --toolchain "$planted/toolchain.cmake" \
   -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_BENCH=OFF >/dev/null
-expect_failure "a toolchain file without CMAKE_SYSTEM_NAME" check_toolchain "$planted/build" aarch64
+expect_failure "a toolchain file without CMAKE_SYSTEM_NAME" check_toolchain "$planted/build" Linux aarch64

@@ -5,7 +5,9 @@
 # Installs what a fresh machine lacks. GoogleTest for the 32-bit x86, ARM,
 # POWER and s390x builds comes from Debian's other architectures, and for
 # riscv64, which Debian lacks, from its source (googletest); the cross
-# builds use clang with Debian's cross libraries, and run under qemu-user.
+# builds use clang with Debian's cross libraries, and run under qemu-user;
+# the bare-metal one uses Arm's GNU toolchain and newlib, and runs under
+# qemu-system-arm.
 set -euo pipefail
 
 for arch in i386 arm64 armhf ppc64el s390x; do
@@ -26,7 +28,8 @@ packages=(cmake g++ libgtest-dev libbenchmark-dev valgrind clang
   libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross binutils-s390x-linux-gnu
   libgtest-dev:s390x
   libc6-dev-riscv64-cross libstdc++-12-dev-riscv64-cross binutils-riscv64-linux-gnu
-  googletest)
+  googletest
+  gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-system-arm)
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |

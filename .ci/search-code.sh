@@ -6,8 +6,8 @@
 # of each build: vector compares on x86-64 (SSE2, and AVX2 for long scans),
 # 64-bit and 32-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector
 # facility), and none where the processor's baseline has no vectors (32-bit
-# x86 without SSE2, Debian's armhf without NEON, RV64GC) or in the build
-# made without them.
+# x86 without SSE2, Debian's armhf without NEON, RV64GC, the Cortex-M3) or
+# in the build made without them.
 # Then which of the library's ways of searching and printing this machine
 # ran in the tests. The check must fail when told the opposite.
 set -euo pipefail
@@ -19,7 +19,14 @@ source .ci/common.sh
 #   check_build build objdump compare yes|no [source file's name]
 check_build() {
   local build=$1 objdump=$2 compare=$3 wanted=$4 source=${5:-stack_search} count
-  count=$("$objdump" -d "$build/CMakeFiles/boundedstack.dir/src/$source.cpp.o" |
+  # The object is .o, or .obj where CMake builds for Windows or bare metal.
+  local object=$build/CMakeFiles/boundedstack.dir/src/$source.cpp.o
+  [[ -e $object ]] || object+=bj
+  if [[ ! -e $object ]]; then
+    echo "$build: no object of $source.cpp" >&2
+    return 1
+  fi
+  count=$("$objdump" -d "$object" |
     grep -cw "$compare" || true)
   if [[ ($wanted == yes && $count == 0) || ($wanted == no && $count != 0) ]]; then
     echo "$build: $count $compare instructions in search, expected $wanted" >&2
@@ -42,6 +49,7 @@ builds=(
   "build-ppc64el powerpc64le-linux-gnu-objdump vcmpequw yes"
   "build-riscv64 riscv64-linux-gnu-objdump vmseq no"
   "build-s390x s390x-linux-gnu-objdump vceqf yes"
+  "build-cortex-m3 arm-none-eabi-objdump vceq.i32 no"
   "build-i386 objdump pcmpeqd no"
   "build-scalar-search objdump pcmpeqd no"
 )
