@@ -19,10 +19,17 @@ echo "clang-format: clean"
 tidy_build=$(scratch)
 cmake -S . -B "$tidy_build" -DBUILD_SHARED_LIBS=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 tidy_log=$(scratch)/clang-tidy.log
-if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp |
+# The Windows form of the tests' process runner is read as mingw-w64 would
+# compile it.
+mingw_includes=(-isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++
+  -isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32
+  -isystem /usr/src/googletest/googletest/include)
+if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
   xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p "$tidy_build" --quiet 2>"$tidy_log" ||
   ! clang-tidy -p build-fuzz --quiet fuzz/stack_fuzz.cpp 2>>"$tidy_log" ||
-  ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log"; then
+  ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log" ||
+  ! clang-tidy --quiet tests/*_windows.cpp -- --target=x86_64-w64-mingw32 -std=c++17 \
+    -Iinclude "${mingw_includes[@]}" 2>>"$tidy_log"; then
   cat "$tidy_log"
   exit 1
 fi

@@ -23,8 +23,10 @@ set(BUILD_SHARED_LIBS OFF)
 add_subdirectory(${BOUNDEDSTACK_GTEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
 set(BUILD_SHARED_LIBS ${boundedstack_shared})
 # Its warnings are not this project's to mend: neither this project's
-# warning options nor any warning apply to its own sources.
-set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w)
+# warning options nor any warning apply to its own sources. Nor does the
+# build type's optimisation, which would double the time it takes to
+# compile for what is only the tests' framework.
+set_property(TARGET gtest gtest_main PROPERTY COMPILE_OPTIONS -w -O1)
 if(NOT TARGET GTest::gtest_main)
   add_library(GTest::gtest_main ALIAS gtest_main)
 endif()

@@ -2,13 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 // The demonstration: one fixed run of the stack operations, three lines of
-// output, status 0. Arguments are ignored and nothing is read.
+// output, status 0. Arguments are ignored and nothing is read. The bytes
+// are the same on every platform: on Windows, standard output and standard
+// error are put in binary mode first, so that no "\r" comes before each
+// "\n".
 
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "boundedstack/stack.h"
 
@@ -29,6 +37,12 @@ int finishOutput() {
 }  // namespace
 
 int main() {
+#ifdef _WIN32
+  // Fails only for a stream that is not there, which its first write then
+  // reports.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   boundedstack::Stack* stack = boundedstack::createStack(8);
   if (stack == nullptr) {
     std::fputs("stack-demo: cannot allocate the stack\n", stderr);

@@ -1,30 +1,55 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// Linked into a build of the demonstration with --wrap=fclose, so that its
-// fclose(stdout) comes here first. The output is flushed as usual, and then
-// descriptor 1 is closed behind the stream: the close() inside the real
-// fclose fails, as a close on a network file system can fail after every
-// write went through.
-
-#include <unistd.h>
+// Linked into a build of the demonstration, whose fclose(stdout) then comes
+// here: this program's own definition of fclose takes the place of the C
+// library's, with every linker. The output is flushed as usual, and then
+// descriptor 1 is closed behind the stream: the close inside the C
+// library's fclose fails, as a close on a network file system can fail
+// after every write went through.
 
 #include <cstdio>
+#include <cstdlib>
 
-// The names the linker gives the wrapped function and the real one, which
-// are reserved names by design.
-#if defined(__clang__)
-#pragma clang diagnostic push
-#pragma clang diagnostic ignored "-Wreserved-identifier"
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <unistd.h>
 #endif
-extern "C" int __real_fclose(std::FILE* stream);
 
-extern "C" int __wrap_fclose(std::FILE* stream) {
-  if (stream == stdout && std::fflush(stream) == 0) {
-    close(STDOUT_FILENO);
-  }
-  return __real_fclose(stream);
+namespace {
+
+using Fclose = int (*)(std::FILE*);
+
+// The C library's own fclose.
+Fclose libraryFclose() {
+#ifdef _WIN32
+  return reinterpret_cast<Fclose>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleA("msvcrt.dll"), "fclose")));
+#else
+  return reinterpret_cast<Fclose>(dlsym(RTLD_NEXT, "fclose"));
+#endif
 }
-#if defined(__clang__)
-#pragma clang diagnostic pop
+
+void closeStandardOutput() {
+#ifdef _WIN32
+  _close(1);
+#else
+  close(STDOUT_FILENO);
 #endif
+}
+
+}  // namespace
+
+extern "C" int fclose(std::FILE* stream) {
+  static const Fclose real = libraryFclose();
+  if (real == nullptr) {
+    std::abort();
+  }
+  if (stream == stdout && std::fflush(stream) == 0) {
+    closeStandardOutput();
+  }
+  return real(stream);
+}

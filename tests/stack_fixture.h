@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,22 +28,27 @@ inline std::vector<std::int32_t> heldValues(const boundedstack::Stack& stack) {
   return {stack.items, stack.items + stack.size};
 }
 
-// Runs `call` with a new temporary file open for writing, and returns what
-// the call wrote there.
+// Runs `call` with a temporary file open for writing, and returns what the
+// call wrote there. Each place that calls this keeps one file for all its
+// calls, written from the start each time, of which only what the call
+// wrote is read back: making a file costs more than the writes checked,
+// under an emulator above all.
 template <typename Call>
 std::string writtenToFile(Call&& call) {
-  std::FILE* const file = std::tmpfile();
+  static const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::tmpfile(), std::fclose);
   if (file == nullptr) {
     throw std::runtime_error("cannot make a temporary file");
   }
-  std::forward<Call>(call)(file);
-  std::string text;
-  std::rewind(file);
-  char chunk[4096];
-  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
-    text.append(chunk, got);
+  std::rewind(file.get());
+  std::forward<Call>(call)(file.get());
+  std::fflush(file.get());
+  const long end = std::ftell(file.get());
+  std::rewind(file.get());
+  std::string text(static_cast<std::size_t>(end < 0 ? 0 : end), '\0');
+  if (std::fread(text.data(), 1, text.size(), file.get()) != text.size()) {
+    throw std::runtime_error("cannot read the temporary file back");
   }
-  std::fclose(file);
   return text;
 }
 

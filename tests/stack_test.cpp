@@ -389,6 +389,24 @@ TEST_F(PrintStackStateTest, InterleavesWithOtherOutput) {
   EXPECT_TRUE(sameBytes("before " + printfLine(pushed) + "after\n", text));
 }
 
+// A descriptor, and a stream, where every write fails: the full device, or
+// on Windows, which has none, the null device open for reading only.
+int openFailingOutput() {
+#ifdef _WIN32
+  return open("NUL", O_RDONLY);
+#else
+  return open("/dev/full", O_WRONLY);
+#endif
+}
+
+std::FILE* openFailingStream() {
+#ifdef _WIN32
+  return std::fopen("NUL", "r");
+#else
+  return std::fopen("/dev/full", "w");
+#endif
+}
+
 // The line goes through stdout, so a write that fails shows in
 // ferror(stdout) as any printf's would.
 TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
@@ -398,7 +416,7 @@ TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
   std::fflush(stdout);
   const int saved = dup(STDOUT_FILENO);
   ASSERT_LE(0, saved);
-  const int full = open("/dev/full", O_WRONLY);
+  const int full = openFailingOutput();
   // Standard output is put back before anything is asserted, so that a
   // failure here cannot take the output of every later test with it. Only
   // -1 is a failed dup2 (Windows' returns 0, not the descriptor).
@@ -415,7 +433,7 @@ TEST(PrintStackFailureTest, FailedWriteShowsInFerror) {
     close(full);
   }
   close(saved);
-  ASSERT_TRUE(redirected) << "cannot send standard output to /dev/full";
+  ASSERT_TRUE(redirected) << "cannot send standard output where writes fail";
   EXPECT_TRUE(failed);
 }
 
@@ -443,7 +461,7 @@ TEST(PrintStackStreamFailureTest, FailedWriteShowsInTheStreamsFerror) {
   Values pushed;
   const StackPtr stack = cycledStack(2000, longAndShort(), pushed);
   ASSERT_NE(nullptr, stack);
-  std::FILE* const full = std::fopen("/dev/full", "w");
+  std::FILE* const full = openFailingStream();
   ASSERT_NE(nullptr, full);
   std::clearerr(stdout);
   printStack(stack.get(), full);

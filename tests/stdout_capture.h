@@ -4,6 +4,8 @@
 // Captures what a call writes to standard output. The descriptor itself is
 // redirected, so printf-family output is seen byte for byte as the process
 // would write it, and the test framework's own output never gets mixed in.
+// On Windows the descriptor takes the binary mode of the capture's file
+// while it is redirected, so no "\r" is added before each "\n" there.
 
 #ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
 #define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
@@ -15,47 +17,73 @@
 #include <string>
 #include <utility>
 
+// Standard output goes to the capture's file for as long as the capture
+// lives, so that a call costs no descriptor calls of its own; what is
+// written between calls (the test framework's messages) is passed on to
+// where standard output went before, in order.
 class StdoutCapture {
  public:
   StdoutCapture() : file_(std::tmpfile()), saved_(dup(STDOUT_FILENO)) {
-    if (file_ == nullptr || saved_ < 0) {
+    std::fflush(stdout);
+    if (file_ == nullptr || saved_ < 0 ||
+        dup2(fileno(file_), STDOUT_FILENO) < 0) {
       release();
       throw std::runtime_error("cannot set up the capture of standard output");
     }
   }
   StdoutCapture(const StdoutCapture&) = delete;
   StdoutCapture& operator=(const StdoutCapture&) = delete;
-  ~StdoutCapture() { release(); }
+  ~StdoutCapture() {
+    std::fflush(stdout);
+    try {
+      passOn();
+    } catch (const std::runtime_error&) {
+      // Standard output is put back all the same.
+    }
+    dup2(saved_, STDOUT_FILENO);
+    release();
+  }
 
-  // Runs `call` with standard output going to the capture and returns what it
-  // wrote.
+  // Runs `call` and returns what it wrote to standard output.
   template <typename Call>
   std::string operator()(Call&& call) {
     std::fflush(stdout);
-    redirect(fileno(file_));
+    passOn();
     std::forward<Call>(call)();
     std::fflush(stdout);
-    redirect(saved_);
     return takeNew();
   }
 
  private:
-  static void redirect(int to) {
-    if (dup2(to, STDOUT_FILENO) < 0) {
-      throw std::runtime_error("cannot redirect standard output");
+  // Hands what was written since the last call to the saved standard
+  // output.
+  void passOn() {
+    const std::string outside = takeNew();
+    std::size_t done = 0;
+    while (done < outside.size()) {
+      const auto wrote = write(saved_, outside.data() + done,
+                               static_cast<unsigned>(outside.size() - done));
+      if (wrote <= 0) {
+        return;
+      }
+      done += static_cast<std::size_t>(wrote);
     }
   }
 
   // The writes through the duplicated descriptor moved the shared offset;
-  // everything between the last read and that offset is new.
+  // everything between the last read and that offset is new. Reading it
+  // moves the offset back to where it was.
   std::string takeNew() {
     const int fd = fileno(file_);
-    const off_t end = lseek(fd, 0, SEEK_CUR);
+    const auto end = static_cast<long>(lseek(fd, 0, SEEK_CUR));
+    if (end < read_ || lseek(fd, read_, SEEK_SET) != read_) {
+      throw std::runtime_error("cannot find captured output");
+    }
     std::string text(static_cast<std::size_t>(end - read_), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
-      const ssize_t got = pread(fd, &text[done], text.size() - done,
-                                read_ + static_cast<off_t>(done));
+      const auto got =
+          read(fd, &text[done], static_cast<unsigned>(text.size() - done));
       if (got <= 0) {
         throw std::runtime_error("cannot read captured output");
       }
@@ -76,7 +104,7 @@ class StdoutCapture {
 
   std::FILE* file_;
   int saved_;
-  off_t read_ = 0;
+  long read_ = 0;
 };
 
 #endif  // BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The shared library loads, and unloads again after dlclose: nothing it
-// exports pins it in memory (as a GNU unique symbol would).
+// The shared library loads, and unloads again once it is released: nothing
+// it exports pins it in memory (as a GNU unique symbol would on ELF).
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 #include <string>
 
@@ -20,6 +25,21 @@ std::string createStackSymbol() {
          "11createStackEi";
 }
 
+#ifdef _WIN32
+
+TEST(SharedLibraryTest, UnloadsAfterFreeLibrary) {
+  HMODULE library = LoadLibraryA(BOUNDEDSTACK_LIBRARY_PATH);
+  ASSERT_NE(nullptr, library) << "LoadLibrary failed: " << GetLastError();
+  EXPECT_NE(nullptr, GetProcAddress(library, createStackSymbol().c_str()))
+      << "createStack is not exported";
+  ASSERT_NE(0, FreeLibrary(library))
+      << "FreeLibrary failed: " << GetLastError();
+  EXPECT_EQ(nullptr, GetModuleHandleA(BOUNDEDSTACK_LIBRARY_PATH))
+      << "still loaded after FreeLibrary";
+}
+
+#else
+
 TEST(SharedLibraryTest, UnloadsAfterDlclose) {
   void* library = dlopen(BOUNDEDSTACK_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(nullptr, library) << dlerror();
@@ -29,5 +49,7 @@ TEST(SharedLibraryTest, UnloadsAfterDlclose) {
   EXPECT_EQ(nullptr, dlopen(BOUNDEDSTACK_LIBRARY_PATH, RTLD_NOW | RTLD_NOLOAD))
       << "still loaded after dlclose";
 }
+
+#endif
 
 }  // namespace

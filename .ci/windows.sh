@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# Windows, cross-compiled with mingw-w64 and run under wine64: the windows
+# (static) and windows-shared (DLL) presets with the whole suite;
+# stack-demo.exe writing the demonstration's bytes exactly, with status 0;
+# the DLL exporting the API alone; and each build installed and used by
+# the example through find_package from outside the tree.
+#
+# wine runs from a prefix of its own, with a server that stays up for the
+# whole step: started before any test, so that the services wine starts
+# never hold CTest's pipes open, and set up while the builds compile.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+
+export WINEPREFIX
+WINEPREFIX=$(scratch)
+export WINEDEBUG=-all
+export PATH="/usr/lib/wine:$PATH"
+wineserver -p </dev/null >/dev/null 2>&1
+on_exit 'wineserver -k || true'
+wine64 wineboot --init </dev/null >/dev/null 2>&1 &
+wine_setup=$!
+
+presets=(windows windows-shared)
+for preset in "${presets[@]}"; do
+  cmake --preset "$preset" --fresh >/dev/null
+  cmake --build --preset "$preset" >/dev/null
+done
+wait "$wine_setup"
+for preset in "${presets[@]}"; do
+  ctest --preset "$preset" | tail -n 8
+  out=$(scratch)
+  wine64 "build-$preset/stack-demo.exe" </dev/null >"$out/stdout" 2>"$out/stderr"
+  cmp "$out/stdout" tests/demo-output.txt
+  cmp "$out/stderr" /dev/null
+  echo "build-$preset/stack-demo.exe: the demonstration's bytes, nothing on standard error, status 0"
+done
+
+# The DLL exports the API and nothing else, and needs no DLL but Windows'
+# own and the C runtime.
+dll=build-windows-shared/libboundedstack.dll
+exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
+  sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\t\[ *[0-9]*\] //p' |
+  x86_64-w64-mingw32-c++filt | sed 's/(.*//' | sort -u)
+api=$(printf '%s\n' boundedstack::v2::createStack boundedstack::v2::deleteStack \
+  boundedstack::v2::printStack boundedstack::v2::stack_internal::found \
+  boundedstack::v2::stack_internal::holds boundedstack::v2::stack_internal::reportEmpty \
+  boundedstack::v2::stack_internal::reportFull | sort)
+if [[ $exported != "$api" ]]; then
+  printf '%s exports other than the API:\n%s\n' "$dll" "$exported" >&2
+  exit 1
+fi
+needed=$(x86_64-w64-mingw32-objdump -p "$dll" | sed -n 's/^\tDLL Name: //p' | sort | tr '\n' ' ')
+if [[ $needed != "KERNEL32.dll msvcrt.dll " ]]; then
+  echo "$dll needs $needed" >&2
+  exit 1
+fi
+echo "$dll: exports the API only; needs $needed"
+
+# Installed into a prefix, and found there by the example, through the
+# prefix as a root of the toolchain's. The example writes its lines through
+# a text-mode standard output, so each "\n" arrives as "\r\n".
+for preset in "${presets[@]}"; do
+  prefix=$(scratch)
+  cmake --install "build-$preset" --prefix "$prefix" >/dev/null
+  example=$(scratch)
+  cmake -S examples -B "$example" --toolchain "$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  cmake --build "$example" >/dev/null
+  if [[ $preset == windows-shared ]]; then
+    cp "$prefix/bin/libboundedstack.dll" "$example/"
+  fi
+  wine64 "$example/stack-example.exe" </dev/null 2>/dev/null | tr -d '\r' |
+    cmp - examples/expected-output.txt
+  echo "$preset, installed: the example finds the package and runs as expected"
+done
