@@ -50,6 +50,16 @@ for line in "${builds[@]}"; do
   echo "$build: a cross build for $system_name on $processor, $(basename "$program") for $machine"
 done
 
+# Windows programs are PE files, which readelf does not read.
+for build in build-windows build-windows-shared; do
+  check_toolchain "$build" Windows AMD64
+  if ! x86_64-w64-mingw32-objdump -f "$build/stack-demo.exe" | grep -q 'file format pei-x86-64'; then
+    echo "$build/stack-demo.exe is not a 64-bit Windows program" >&2
+    exit 1
+  fi
+  echo "$build: a cross build for Windows on AMD64, stack-demo.exe for x86-64"
+done
+
 planted=$(scratch)
 sed '/^set(CMAKE_SYSTEM_NAME /d' cmake/toolchains/aarch64-linux-gnu.cmake >"$planted/toolchain.cmake"
 if cmp -s cmake/toolchains/aarch64-linux-gnu.cmake "$planted/toolchain.cmake"; then

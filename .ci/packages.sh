@@ -7,7 +7,7 @@
 # riscv64, which Debian lacks, from its source (googletest); the cross
 # builds use clang with Debian's cross libraries, and run under qemu-user;
 # the bare-metal one uses Arm's GNU toolchain and newlib, and runs under
-# qemu-system-arm.
+# qemu-system-arm; Windows builds use mingw-w64, and run under wine64.
 set -euo pipefail
 
 for arch in i386 arm64 armhf ppc64el s390x; do
@@ -30,15 +30,29 @@ packages=(cmake g++ libgtest-dev libbenchmark-dev valgrind clang
   libc6-dev-riscv64-cross libstdc++-12-dev-riscv64-cross binutils-riscv64-linux-gnu
   googletest
   gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib qemu-system-arm)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
-    grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
-done
-if ((${#missing[@]} > 0)); then
+# Without their recommendations, which for wine64 are a desktop's worth.
+bare_packages=(g++-mingw-w64-x86-64-posix wine64)
+
+# The packages of a list that are not installed.
+missing() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null |
+      grep -q 'install ok installed'; then
+      echo "$package"
+    fi
+  done
+}
+mapfile -t missing < <(missing "${packages[@]}")
+mapfile -t missing_bare < <(missing "${bare_packages[@]}")
+if ((${#missing[@]} + ${#missing_bare[@]} > 0)); then
   apt-get update -qq
+fi
+if ((${#missing[@]} > 0)); then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
-echo "all present: ${packages[*]}"
+if ((${#missing_bare[@]} > 0)); then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing_bare[@]}" >/dev/null
+fi
+echo "all present: ${packages[*]} ${bare_packages[*]}"

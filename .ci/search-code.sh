@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # What the library's search compares slots with, read from the machine code
-# of each build: vector compares on x86-64 (SSE2, and AVX2 for long scans),
+# of each build: vector compares on x86-64, Linux and Windows (SSE2, and
+# AVX2 for long scans),
 # 64-bit and 32-bit ARM (NEON), POWER (VSX) and s390x (the z13 vector
 # facility), and none where the processor's baseline has no vectors (32-bit
 # x86 without SSE2, Debian's armhf without NEON, RV64GC, the Cortex-M3) or
@@ -43,6 +44,8 @@ check_build() {
 builds=(
   "build objdump pcmpeqd yes"
   "build objdump vpcmpeqd yes stack_search_avx2"
+  "build-windows x86_64-w64-mingw32-objdump pcmpeqd yes"
+  "build-windows x86_64-w64-mingw32-objdump vpcmpeqd yes stack_search_avx2"
   "build-aarch64 aarch64-linux-gnu-objdump cmeq yes"
   "build-armhf arm-linux-gnueabihf-objdump vceq.i32 no"
   "build-armhf-neon arm-linux-gnueabihf-objdump vceq.i32 yes"
