@@ -4,13 +4,15 @@
 # What every CI step shares; sourced by .ci/run, and by a step script run
 # alone. Scratch folders go under one folder that is removed on exit.
 
-# Commands run on exit, in order; on_exit adds one.
+# Commands run on exit, the last added first, so that what was set up
+# later is taken down before what it stands on (the scratch folder goes
+# last); on_exit adds one.
 exit_commands=()
 on_exit() { exit_commands+=("$1"); }
 run_exit_commands() {
-  local command
-  for command in "${exit_commands[@]}"; do
-    eval "$command"
+  local i
+  for ((i = ${#exit_commands[@]} - 1; i >= 0; i--)); do
+    eval "${exit_commands[i]}"
   done
 }
 trap run_exit_commands EXIT
