@@ -28,6 +28,10 @@ if [[ " ${CXXFLAGS:-} " != *" -Werror "* ]]; then
   export CXXFLAGS="${CXXFLAGS:-} -Werror"
 fi
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# CI's builds use Ninja, which costs less of the machine per file than
+# Make does; the README's commands run with CMake's default generator, as
+# users run them.
+export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 
 # A new folder under the scratch folder.
 scratch() { mktemp -d -p "$CI_SCRATCH"; }

@@ -15,7 +15,7 @@ for arch in i386 arm64 armhf ppc64el s390x; do
     dpkg --add-architecture "$arch"
   fi
 done
-packages=(cmake g++ libgtest-dev libbenchmark-dev valgrind clang
+packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev valgrind clang
   libclang-rt-14-dev clang-format clang-tidy cppcheck gcovr pkg-config
   abigail-tools reuse qemu-user
   g++-multilib libgtest-dev:i386

@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
+unset CMAKE_GENERATOR  # as a user runs it
 
 rm -rf build
 run=$(readme_command run)

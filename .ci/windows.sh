@@ -9,8 +9,9 @@
 # the example through find_package from outside the tree.
 #
 # wine runs from a prefix of its own, with a server that stays up for the
-# whole step: started before any test, so that the services wine starts
-# never hold CTest's pipes open, and set up while the builds compile.
+# whole step, so that each test program starts faster: started with its
+# output closed, so that it and the services it starts hold none of this
+# step's pipes open, and set up while the builds compile.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
+unset CMAKE_GENERATOR  # as a user runs it
 
 build=$(scratch)
 cmake -B "$build" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >/dev/null
