@@ -24,7 +24,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
-# Debian's wine64 keeps its loader out of PATH unless the wine package is
-# installed too.
-find_program(BOUNDEDSTACK_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${BOUNDEDSTACK_WINE64})
+# The tests run under wine64, whose loader Debian keeps out of PATH unless
+# the wine package is installed too. Without it the build still works, and
+# its programs run on Windows.
+find_program(BOUNDEDSTACK_WINE64 wine64 PATHS /usr/lib/wine)
+if(BOUNDEDSTACK_WINE64)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${BOUNDEDSTACK_WINE64})
+endif()
