@@ -40,16 +40,15 @@ for preset in "${presets[@]}"; do
   echo "build-$preset/stack-demo.exe: the demonstration's bytes, nothing on standard error, status 0"
 done
 
-# The DLL exports the API and nothing else, and needs no DLL but Windows'
-# own and the C runtime.
+# The DLL exports the API and nothing else (the functions of the newest
+# ABI baseline, which the ELF library is held to), and needs no DLL but
+# Windows' own and the C runtime.
 dll=build-windows-shared/libboundedstack.dll
 exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
   sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\t\[ *[0-9]*\] //p' |
   x86_64-w64-mingw32-c++filt | sed 's/(.*//' | sort -u)
-api=$(printf '%s\n' boundedstack::v2::createStack boundedstack::v2::deleteStack \
-  boundedstack::v2::printStack boundedstack::v2::stack_internal::found \
-  boundedstack::v2::stack_internal::holds boundedstack::v2::stack_internal::reportEmpty \
-  boundedstack::v2::stack_internal::reportFull | sort)
+baseline=$(find scripts/abi -name '*.symbols' | sort -V | tail -n 1)
+api=$(grep '::' "$baseline" | sed 's/(.*//' | sort -u)
 if [[ $exported != "$api" ]]; then
   printf '%s exports other than the API:\n%s\n' "$dll" "$exported" >&2
   exit 1

@@ -69,8 +69,9 @@ std::string whyUnavailable(Output output) {
 
 ProgramRun runProgram(const std::string& path,
                       const std::vector<std::string>& args, Output output) {
-  if (!whyUnavailable(output).empty()) {
-    ADD_FAILURE() << whyUnavailable(output);
+  const std::string unavailable = whyUnavailable(output);
+  if (!unavailable.empty()) {
+    ADD_FAILURE() << unavailable;
     return {-1, "", ""};
   }
   HANDLE outRead = nullptr;
