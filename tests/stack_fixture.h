@@ -22,6 +22,7 @@
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
 #include "stdout_capture.h"
+#include "temp_file.h"
 
 // The held values, bottom first, read straight from the record.
 inline std::vector<std::int32_t> heldValues(const boundedstack::Stack& stack) {
@@ -36,7 +37,7 @@ inline std::vector<std::int32_t> heldValues(const boundedstack::Stack& stack) {
 template <typename Call>
 std::string writtenToFile(Call&& call) {
   static const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::tmpfile(), std::fclose);
+      openTemporaryFile(), std::fclose);
   if (file == nullptr) {
     throw std::runtime_error("cannot make a temporary file");
   }

@@ -17,13 +17,15 @@
 #include <string>
 #include <utility>
 
+#include "temp_file.h"
+
 // Standard output goes to the capture's file for as long as the capture
 // lives, so that a call costs no descriptor calls of its own; what is
 // written between calls (the test framework's messages) is passed on to
 // where standard output went before, in order.
 class StdoutCapture {
  public:
-  StdoutCapture() : file_(std::tmpfile()), saved_(dup(STDOUT_FILENO)) {
+  StdoutCapture() : file_(openTemporaryFile()), saved_(dup(STDOUT_FILENO)) {
     std::fflush(stdout);
     if (file_ == nullptr || saved_ < 0 ||
         dup2(fileno(file_), STDOUT_FILENO) < 0) {
