@@ -21,6 +21,11 @@ source .ci/common.sh
 check_build() {
   local build=$1 objdump=$2 compare=$3 wanted=$4 source=${5:-stack_search} count
   # The object is .o, or .obj where CMake builds for Windows or bare metal.
+  if [[ $build == build ]]; then
+    needs build "$readme_step"
+  else
+    needs_preset "${build#build-}"
+  fi
   local object=$build/CMakeFiles/boundedstack.dir/src/$source.cpp.o
   [[ -e $object ]] || object+=bj
   if [[ ! -e $object ]]; then
@@ -65,5 +70,5 @@ expect_failure "a scalar build said to have vectors" check_build build-scalar-se
 expect_failure "a vector build said to have none" check_build build objdump pcmpeqd no
 
 # Which ways of searching and printing the tests ran on this machine.
-build/tests/boundedstack-path-tests --gtest_filter='*TheChosenOneIsUsable' |
+build/tests/boundedstack-path-tests --gtest_filter='*ChosenByTheProcessorsFeatures' |
   grep -E 'paths run here'

@@ -82,10 +82,16 @@ std::string printedBy(const FormatPath& path, Values values) {
   return sameText(printfLine(values), line);
 }
 
-TEST(PrintPathsTest, TheChosenOneIsUsable) {
+// The AVX2 path where the compiler's reading of the processor says AVX2,
+// and never where it does not: held against the compiler, not against the
+// library's own choice.
+TEST(PrintPathsTest, ChosenByTheProcessorsFeatures) {
   const std::string chosen = boundedstack::stack_internal::chosenFormatPath();
   const std::vector<const FormatPath*> usable = usableFormatPaths();
   EXPECT_TRUE(hasPathNamed(usable, chosen)) << chosen;
+  if (builtWithPathNamed(kFormatPaths, kFormatPathCount, "AVX2")) {
+    EXPECT_EQ(compilerSeesAvx2(), chosen == "AVX2") << chosen;
+  }
   std::printf("printStack paths run here: %s; printStack takes: %s\n",
               pathNames(usable).c_str(), chosen.c_str());
 }

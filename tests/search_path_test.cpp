@@ -65,10 +65,16 @@ void checkAt(const SearchPath& path, const GuardedSlots& guarded,
 
 class SearchPathTest : public ::testing::TestWithParam<int> {};
 
-TEST(SearchPathsTest, TheChosenOneIsUsable) {
+// The AVX2 path where the compiler's reading of the processor says AVX2,
+// and never where it does not: held against the compiler, not against the
+// library's own choice.
+TEST(SearchPathsTest, ChosenByTheProcessorsFeatures) {
   const std::string chosen = boundedstack::stack_internal::chosenSearchPath();
   const std::vector<const SearchPath*> usable = usableSearchPaths();
   EXPECT_TRUE(hasPathNamed(usable, chosen)) << chosen;
+  if (builtWithPathNamed(kSearchPaths, kSearchPathCount, "AVX2")) {
+    EXPECT_EQ(compilerSeesAvx2(), chosen == "AVX2") << chosen;
+  }
   std::printf("search paths run here: %s; holds takes: %s\n",
               pathNames(usable).c_str(), chosen.c_str());
 }

@@ -42,4 +42,24 @@ bool hasPathNamed(const std::vector<const Path*>& paths,
                      [&](const Path* path) { return name == path->name; });
 }
 
+// Whether one of the `count` paths from `paths` is named `name`: whether
+// the library is built with it.
+template <typename Path>
+bool builtWithPathNamed(const Path* paths, int count, const std::string& name) {
+  return std::any_of(paths, paths + count,
+                     [&](const Path& path) { return name == path.name; });
+}
+
+// Whether AVX2 can be used here, as the compiler's own reading of the
+// processor says; false where the compiler has none.
+inline bool compilerSeesAvx2() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  __builtin_cpu_init();
+  // An int with GCC, a bool with clang.
+  return static_cast<bool>(__builtin_cpu_supports("avx2"));
+#else
+  return false;
+#endif
+}
+
 #endif  // BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
