@@ -28,6 +28,7 @@ if [[ " ${CXXFLAGS:-} " != *" -Werror "* ]]; then
   export CXXFLAGS="${CXXFLAGS:-} -Werror"
 fi
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # CI's builds use Ninja, which costs less of the machine per file than
 # Make does; the README's commands run with CMake's default generator, as
 # users run them.
@@ -36,8 +37,45 @@ export CMAKE_GENERATOR="${CMAKE_GENERATOR:-Ninja}"
 # A new folder under the scratch folder.
 scratch() { mktemp -d -p "$CI_SCRATCH"; }
 
-# Configures a preset afresh, builds it and runs its tests.
-preset() { cmake --workflow --fresh --preset "$1"; }
+# The output of every test suite the run runs, a file each, from which the
+# run's closing line counts what ran.
+if [[ -z ${CI_SUITES:-} ]]; then
+  CI_SUITES=$(scratch)
+  export CI_SUITES
+fi
+
+# Runs a command that runs a test suite (ctest, or a workflow ending in
+# it), shows all it writes and keeps it for the count; fails as the
+# command fails.
+suite() {
+  "$@" 2>&1 | tee "$(mktemp -p "$CI_SUITES")"
+}
+
+# What ctest said of the suites kept by suite(): "N passed, M failed".
+suite_counts() {
+  cat "$CI_SUITES"/* 2>/dev/null | awk '
+    /^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+/ {
+      failed += $4; passed += $NF - $4 }
+    END { printf "%d passed, %d failed", passed, failed }'
+}
+
+# Fails at once unless the build folder $1 is there, saying that what
+# makes it, $2, must run first.
+needs() {
+  if [[ ! -f $1/CMakeCache.txt ]]; then
+    echo "$(basename "$0") needs $1/, which $2 makes: run that first" >&2
+    exit 1
+  fi
+}
+readme_step='the step "README quick start: the run command, then the test command"'
+shared_step='the step "Shared library: the suite, installed, used from outside the tree"'
+# The folder of the preset $1's build, made by its step, for steps that
+# read it.
+needs_preset() { needs "build-$1" "the preset $1's step"; }
+
+# Configures a preset afresh, builds it and runs its tests; a failing test
+# shows its output.
+preset() { suite cmake --workflow --fresh --preset "$1"; }
 
 # Runs a program and compares its standard output with a file, byte for
 # byte.

@@ -31,14 +31,39 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset" >/dev/null
 done
 wait "$wine_setup"
-for preset in "${presets[@]}"; do
-  ctest --preset "$preset" | tail -n 8
+
+# Fails unless the program $1 writes the demonstration's bytes, nothing on
+# standard error, and exits 0.
+writes_the_demonstration() {
+  local out
   out=$(scratch)
-  wine64 "build-$preset/stack-demo.exe" </dev/null >"$out/stdout" 2>"$out/stderr"
+  wine64 "$1" </dev/null >"$out/stdout" 2>"$out/stderr"
   cmp "$out/stdout" tests/demo-output.txt
   cmp "$out/stderr" /dev/null
-  echo "build-$preset/stack-demo.exe: the demonstration's bytes, nothing on standard error, status 0"
+  echo "$1: the demonstration's bytes, nothing on standard error, status 0"
+}
+
+for preset in "${presets[@]}"; do
+  suite ctest --preset "$preset"
+  writes_the_demonstration "build-$preset/stack-demo.exe"
 done
+planted=$(scratch)
+# The planted program writes the demonstration's bytes in binary mode, as
+# stack-demo does, so that only its standard error differs.
+cat >"$planted/writes-to-stderr.c" <<EOF
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+int main(void) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  fputs("$(sed -z 's/\n/\\n/g' tests/demo-output.txt)", stdout);
+  fputs("x", stderr);
+  return 0;
+}
+EOF
+x86_64-w64-mingw32-gcc "$planted/writes-to-stderr.c" -o "$planted/writes-to-stderr.exe"
+expect_failure "a program that writes to standard error" \
+  writes_the_demonstration "$planted/writes-to-stderr.exe"
 
 # The DLL exports the API and nothing else (the functions of the newest
 # ABI baseline, which the ELF library is held to), and needs no DLL but
