@@ -4,14 +4,16 @@
 #
 # The release archive: written with its SHA-256 by the package_source
 # target, with an IDE's build folder and clangd's cache in the checkout;
-# holding exactly the tracked files, under boundedstack-<version>/ (and so
-# the tree whose tests passed in the earlier steps); the README's run
-# command works in it unpacked, and made again from there it holds the
+# holding exactly the tracked files and their list, under
+# boundedstack-<version>/ (and so the tree whose tests passed in the earlier
+# steps); the README's run command works in it unpacked, and made again
+# from there, with a folder of the user's beside the sources, it holds the
 # same files. Then the example fetches it with FetchContent, checked
 # against that SHA-256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
+needs build "$readme_step"
 
 # What an IDE and clangd leave in a checkout; none of it is the project's.
 mkdir -p .cache/clangd/index
@@ -25,30 +27,36 @@ name=boundedstack-$version
 archive=$PWD/build/$name.tar.gz
 (cd build && sha256sum --check "$name.tar.gz.sha256")
 
-# The archive's files, without the leading folder; any entry outside it
-# is kept whole, and so differs.
-members() { tar -tzf "$1" | sed "s|^$name/||" | sort; }
-tracked=$(git ls-files | sort)
-if ! diff <(echo "$tracked") <(members "$archive"); then
-  echo "the archive holds other files than git tracks (> in the archive, < tracked only)" >&2
-  exit 1
-fi
-echo "$archive: the $(wc -l <<<"$tracked") tracked files, under $name/"
+# Fails unless the archive $1 holds the tracked files and their list,
+# .archive-files, under $name/; an entry outside it is kept whole, and so
+# differs. A tar that fails fails this too.
+tracked=$( (git ls-files && echo .archive-files) | sort)
+holds_the_tracked_files() {
+  local listed
+  listed=$(tar -tzf "$1")
+  if ! diff <(echo "$tracked") <(sed "s|^$name/||" <<<"$listed" | sort); then
+    echo "$1 holds other files than git tracks (> in the archive, < tracked only)" >&2
+    return 1
+  fi
+  echo "$1: the $(wc -l <<<"$tracked") tracked files and their list, under $name/"
+}
+holds_the_tracked_files "$archive"
+truncated=$(scratch)/truncated.tar.gz
+head -c 2000 "$archive" >"$truncated"
+expect_failure "an archive that tar cannot read to its end" holds_the_tracked_files "$truncated"
 
 unpacked=$(scratch)
 tar -xzf "$archive" -C "$unpacked"
 (
   cd "$unpacked/$name"
   eval "$(readme_command run)" | tail -n 3
-  mkdir -p cmake-build-debug .cache/clangd
+  mkdir -p cmake-build-debug .cache/clangd my-build/objects
   echo "not the project's" >.cache/clangd/stack.idx
+  echo "not the project's" >my-build/objects/stack.o
   cmake -B cmake-build-debug -DBOUNDEDSTACK_TESTS=OFF >/dev/null
   cmake --build build --target package_source >/dev/null
-  if ! diff <(echo "$tracked") <(members "build/$name.tar.gz"); then
-    echo "made from the unpacked archive, the archive holds other files (> above)" >&2
-    exit 1
-  fi
-  echo "made again from the unpacked archive: the same files"
+  holds_the_tracked_files "build/$name.tar.gz"
+  echo "made again from the unpacked archive, with a folder of the user's in it: the same files"
 )
 
 fetched=$(scratch)

@@ -20,6 +20,11 @@ if(GIT)
   endif()
 endif()
 
+# In an unpacked archive, the files it was made of, which it lists in
+# .archive-files: a folder of the user's own, whatever its name, stays out.
+if(NOT files AND EXISTS ${TREE}/.archive-files)
+  file(STRINGS ${TREE}/.archive-files files)
+endif()
 # Otherwise every file, but for build folders (any folder holding a
 # CMakeCache.txt, this one among them) and what the top .gitignore leaves
 # out, read as anchored or plain patterns with `*`.
@@ -62,6 +67,7 @@ if(NOT files)
     endif()
   endforeach()
 endif()
+list(REMOVE_ITEM files .archive-files)
 list(SORT files)
 
 # The files are copied under NAME/ first, with their permissions, so that
@@ -77,6 +83,10 @@ foreach(file IN LISTS files)
   file(COPY ${TREE}/${file} DESTINATION ${staging}/${folder})
   string(APPEND members "${NAME}/${file}\n")
 endforeach()
+# The list of the files, for an archive made again from this one.
+list(JOIN files "\n" listed)
+file(WRITE ${staging}/${NAME}/.archive-files "${listed}\n")
+string(APPEND members "${NAME}/.archive-files\n")
 file(WRITE ${staging}/members.txt "${members}")
 
 set(archive ${BUILD}/${NAME}.tar.gz)
