@@ -19,6 +19,11 @@ source .ci/common.sh
 kind=$1
 build=build
 [[ $kind == shared ]] && build=build-shared
+if [[ $kind == shared ]]; then
+  needs build-shared "$shared_step"
+else
+  needs build "$readme_step"
+fi
 prefix=$(scratch)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -117,7 +122,7 @@ fi
 
 # The package's version file accepts its own major version and refuses the
 # one before and the one after; the check must catch a version file that
-# accepts any newer version instead.
+# accepts any newer version instead, and one that accepts the next major.
 major=$(sed -n 's/^#define BOUNDEDSTACK_VERSION_MAJOR \([0-9]*\)$/\1/p' include/boundedstack/version.h)
 check_majors() {
   local prefix=$1 other
@@ -143,4 +148,14 @@ CODE
   cmake -DFILE="$planted/lib/cmake/boundedstack/boundedstack-config-version.cmake" \
     -DVERSION="$version" -P "$planted/any-newer.cmake"
   expect_failure "a version file that accepts any newer version" check_majors "$planted"
+  # One that refuses the major version before but takes any after it.
+  cat >"$planted/lib/cmake/boundedstack/boundedstack-config-version.cmake" <<CODE
+set(PACKAGE_VERSION "$version")
+if(PACKAGE_FIND_VERSION_MAJOR LESS $major)
+  set(PACKAGE_VERSION_COMPATIBLE FALSE)
+else()
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
+CODE
+  expect_failure "a version file that accepts the next major version" check_majors "$planted"
 fi

@@ -14,11 +14,8 @@ source .ci/common.sh
 # What CMake decided, from the CMakeSystem.cmake of a configured build.
 check_toolchain() {
   local build=$1 system_name=$2 processor=$3 system
+  needs_preset "${build#build-}"
   system=$(find "$build/CMakeFiles" -maxdepth 2 -name CMakeSystem.cmake)
-  if [[ -z $system ]]; then
-    echo "$build: not configured" >&2
-    return 1
-  fi
   if ! grep -qx 'set(CMAKE_CROSSCOMPILING "TRUE")' "$system" ||
     ! grep -qx "set(CMAKE_SYSTEM_NAME \"$system_name\")" "$system" ||
     ! grep -qx "set(CMAKE_SYSTEM_PROCESSOR \"$processor\")" "$system"; then

@@ -7,10 +7,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
+needs build-fuzz 'the step "libFuzzer: the corpus, then 30 seconds of fuzzing on every core"'
 
 mapfile -t sources < <(git ls-files '*.h' '*.cpp')
-clang-format --dry-run --Werror "${sources[@]}"
+format_check() { clang-format --dry-run --Werror "$@"; }
+format_check "${sources[@]}"
 echo "clang-format: clean"
+# The same check on a misformatted line, under this tree's style.
+planted=$(scratch)
+cp .clang-format "$planted/"
+printf 'int main() {   return 0; }\n' >"$planted/misformatted.cpp"
+expect_failure "a misformatted line" format_check "$planted/misformatted.cpp"
 
 # Findings go to standard output; standard error only counts warnings in
 # system headers, so it is shown when something failed. clang-tidy reads a

@@ -6,6 +6,8 @@
 # three printf calls, counted in instructions by callgrind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source .ci/common.sh
+needs build "$readme_step"
 
 instructions() {
   valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |

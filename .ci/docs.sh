@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# scripts/check-docs on the tree, with the library of build/; then on copies
+# of the tree with a fault planted in the docs, on which it must fail: an
+# example's output that differs from what the example writes, and a preset
+# that CONTRIBUTING.md leaves out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+needs build "$readme_step"
+
+scripts/check-docs build
+
+# A copy of the tracked files, with the file $1 changed by the sed script $2.
+planted_copy() {
+  local copy
+  copy=$(scratch)
+  git ls-files -z | xargs -0 cp --parents -t "$copy"
+  sed -i "$2" "$copy/$1"
+  if cmp -s "$1" "$copy/$1"; then
+    echo "cannot plant the fault in $1" >&2
+    return 1
+  fi
+  echo "$copy"
+}
+# The first line of the first output shown in docs/api.md, changed.
+copy=$(planted_copy docs/api.md '/^```text$/{n;s/$/ and more/;:a;n;ba}')
+expect_failure "an example whose output differs" "$copy/scripts/check-docs" "$PWD/build"
+copy=$(planted_copy CONTRIBUTING.md 's/`cortex-m3`/the bare-metal preset/g')
+expect_failure "a preset CONTRIBUTING.md does not name" "$copy/scripts/check-docs" "$PWD/build"
