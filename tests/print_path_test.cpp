@@ -21,6 +21,7 @@
 
 #include "boundedstack/stack.h"
 #include "format_paths.h"
+#include "printed_line.h"
 #include "stack_fixture.h"
 #include "usable_paths.h"
 
@@ -39,16 +40,6 @@ std::vector<const FormatPath*> usableFormatPaths() {
   return usablePaths(kFormatPaths, kFormatPathCount);
 }
 
-// What a printf("%d ") per value and a final printf("\n") write.
-std::string printfLine(const Values& values) {
-  std::string line;
-  char text[16];
-  for (const std::int32_t value : values) {
-    const int length = std::snprintf(text, sizeof text, "%" PRId32 " ", value);
-    line.append(text, static_cast<std::size_t>(length));
-  }
-  return line + "\n";
-}
 
 // The line that `path` writes for a stack holding `values`.
 std::string printedBy(const FormatPath& path, Values values) {
@@ -60,26 +51,9 @@ std::string printedBy(const FormatPath& path, Values values) {
   });
 }
 
-// Lines of any length, reported by where they part.
-::testing::AssertionResult sameText(const std::string& expected,
-                                    const std::string& line) {
-  if (expected == line) {
-    return ::testing::AssertionSuccess();
-  }
-  std::size_t at = 0;
-  while (at < expected.size() && at < line.size() && expected[at] == line[at]) {
-    ++at;
-  }
-  return ::testing::AssertionFailure()
-         << expected.size() << " bytes expected, " << line.size()
-         << " written; from byte " << at << " expected \""
-         << expected.substr(at, 24) << "\", written \"" << line.substr(at, 24)
-         << "\"";
-}
-
 ::testing::AssertionResult sameLine(const Values& values,
                                     const std::string& line) {
-  return sameText(printfLine(values), line);
+  return sameBytes(printfLine(values), line);
 }
 
 // The AVX2 path where the compiler's reading of the processor says AVX2,
@@ -174,7 +148,7 @@ TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
             for (std::int32_t i = 0; i < run; ++i) {
               expected.append(longestText, 0, longestText.size() - 1);
             }
-            ASSERT_TRUE(sameText(expected + "\n", printedBy(*path, values)))
+            ASSERT_TRUE(sameBytes(expected + "\n", printedBy(*path, values)))
                 << run << " of the longest";
           }
         }

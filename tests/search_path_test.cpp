@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "guarded_slots.h"
+#include "held_values.h"
 #include "search_paths.h"
 #include "usable_paths.h"
 
@@ -34,18 +35,6 @@ std::vector<const SearchPath*> usableSearchPaths() {
   return usablePaths(kSearchPaths, kSearchPathCount);
 }
 
-// The value in slot `slot`: distinct for each, never kOutside, negatives
-// and the extremes among them.
-std::int32_t slotValue(std::int32_t slot) {
-  if (slot == 7) {
-    return INT32_MIN;
-  }
-  if (slot == 33) {
-    return INT32_MAX;
-  }
-  return (slot % 2 == 0 ? 1 : -1) * (slot * 1009 + 2);
-}
-
 // Fills the guarded slots with kOutside and `count` values from `first`, and
 // checks that the path finds each of them and nothing else.
 void checkAt(const SearchPath& path, const GuardedSlots& guarded,
@@ -54,10 +43,10 @@ void checkAt(const SearchPath& path, const GuardedSlots& guarded,
     *slot = kOutside;
   }
   for (std::int32_t slot = 0; slot < count; ++slot) {
-    first[slot] = slotValue(slot);
+    first[slot] = heldValue(slot);
   }
   for (std::int32_t slot = 0; slot < count; ++slot) {
-    ASSERT_TRUE(path.held(first, count, slotValue(slot))) << "slot " << slot;
+    ASSERT_TRUE(path.held(first, count, heldValue(slot))) << "slot " << slot;
   }
   ASSERT_FALSE(path.held(first, count, kOutside)) << "a slot outside was read";
   ASSERT_FALSE(path.held(first, count, 1)) << "a value never stored was found";

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// search: what it finds and what it never finds, at every held count from
-// none to several of its blocks, so that each way through its scan is taken.
+// search and contains: what they find and what they never find, at every
+// held count from none to several of search's blocks, so that each way
+// through its scan is taken. Both ask whether a value is held, and each
+// test of that runs through both; what only one of them does (the answer
+// for -1) has tests of its own.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +18,12 @@
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
 #include "guarded_slots.h"
+#include "held_values.h"
 #include "stack_fixture.h"
 
 namespace {
 
+using boundedstack::Stack;
 using boundedstack::StackPtr;
 using Values = std::vector<std::int32_t>;
 
@@ -29,89 +34,94 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 // every count below it: the blocks, the narrower groups and the tail.
 constexpr std::int32_t kMostHeld = 300;
 
-// The held value in slot `slot`: distinct for each slot, negative values and
-// the extremes among them, never -1 and never kStale.
-std::int32_t heldValue(std::int32_t slot) {
-  if (slot == 7) {
-    return kMin;
-  }
-  if (slot == 57) {
-    return kMax;
-  }
-  return (slot % 2 == 0 ? 1 : -1) * (slot * 1009 + 2);
-}
-
 // What the slots above the top hold in the scan tests: a value pushed and
 // popped again, so that a read past the top would find it.
 constexpr std::int32_t kStale = 424242;
 
-using SearchTest = StackTest;
+// One way to ask whether `value` (never -1) is held.
+struct Query {
+  const char* name;
+  bool (*holds)(const Stack* stack, std::int32_t value);
+};
+
+// search answers with the value itself or -1, and nothing else.
+bool heldBySearch(const Stack* stack, std::int32_t value) {
+  const std::int32_t found = search(stack, value);
+  EXPECT_TRUE(found == value || found == -1) << "search gave " << found;
+  return found == value;
+}
+
+bool heldByContains(const Stack* stack, std::int32_t value) {
+  return contains(stack, value);
+}
+
+const Query kQueries[] = {{"Search", heldBySearch},
+                          {"Contains", heldByContains}};
+
+class QueryTest : public StackTest,
+                  public ::testing::WithParamInterface<Query> {
+ protected:
+  bool holds(const StackPtr& stack, std::int32_t value) {
+    return GetParam().holds(stack.get(), value);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    SearchAndContains, QueryTest, ::testing::ValuesIn(kQueries),
+    [](const ::testing::TestParamInfo<Query>& test) {
+      return std::string(test.param.name);
+    });
 
 // Each value is held once, so that every slot, bottom and top included, has
 // to be found.
-TEST_F(SearchTest, FindsHeldValueWhereverItLies) {
+TEST_P(QueryTest, FindsHeldValueWhereverItLies) {
   const Values held{7, kMin, 3, kMax, 0, -5};
-  const StackPtr stack = makeStack(8);
+  const StackPtr stack = makeStack(8, {7, kMin, 3, kMax, 0, -5});
   ASSERT_NE(nullptr, stack);
   for (const std::int32_t value : held) {
-    push(stack.get(), value);
-  }
-  for (const std::int32_t value : held) {
     SCOPED_TRACE(value);
-    std::int32_t found = 0;
-    EXPECT_EQ("", capture([&] { found = search(stack.get(), value); }));
-    EXPECT_EQ(value, found);
+    bool found = false;
+    EXPECT_EQ("", capture([&] { found = holds(stack, value); }));
+    EXPECT_TRUE(found);
   }
   EXPECT_EQ(held, heldValues(*stack));
   EXPECT_EQ(-5, stack->topValue);
 }
 
-TEST_F(SearchTest, RepeatedValue) {
+TEST_P(QueryTest, RepeatedValue) {
   const StackPtr stack = makeStack(8, {7, 8, 7, 7});
   ASSERT_NE(nullptr, stack);
-  EXPECT_EQ(7, search(stack.get(), 7));
-  EXPECT_EQ(8, search(stack.get(), 8));
+  EXPECT_TRUE(holds(stack, 7));
+  EXPECT_TRUE(holds(stack, 8));
 }
 
-TEST_F(SearchTest, Missing) {
+TEST_P(QueryTest, Missing) {
   const StackPtr stack = makeStack(8, {7, 8});
+  const StackPtr empty = makeStack(8);
+  const StackPtr zero = makeStack(0);
   ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : {6, 9, -7, kMin, kMax}) {
+  ASSERT_NE(nullptr, empty);
+  ASSERT_NE(nullptr, zero);
+  for (const std::int32_t value : {6, 9, -7, 0, kMin, kMax}) {
     SCOPED_TRACE(value);
-    std::int32_t found = 0;
-    EXPECT_EQ("", capture([&] { found = search(stack.get(), value); }));
-    EXPECT_EQ(-1, found);
+    bool found = true;
+    EXPECT_EQ("", capture([&] { found = holds(stack, value); }));
+    EXPECT_FALSE(found);
+    EXPECT_FALSE(holds(empty, value));
+    EXPECT_FALSE(holds(zero, value));
   }
 }
 
-TEST_F(SearchTest, Empty) {
-  const StackPtr fresh = makeStack(8);
-  const StackPtr zero = makeStack(0);
-  ASSERT_NE(nullptr, fresh);
-  ASSERT_NE(nullptr, zero);
-  EXPECT_EQ(-1, search(fresh.get(), 0));
-  EXPECT_EQ(-1, search(zero.get(), 0));
-}
-
-TEST_F(SearchTest, PoppedValuesAreNeverFound) {
+TEST_P(QueryTest, PoppedValuesAreNeverFound) {
   const StackPtr stack = makeStack(8, {7, 8, 9});
   ASSERT_NE(nullptr, stack);
   pop(stack.get());
   pop(stack.get());
-  EXPECT_EQ(-1, search(stack.get(), 9));
-  EXPECT_EQ(-1, search(stack.get(), 8));
-  EXPECT_EQ(7, search(stack.get(), 7));
+  EXPECT_FALSE(holds(stack, 9));
+  EXPECT_FALSE(holds(stack, 8));
+  EXPECT_TRUE(holds(stack, 7));
   pop(stack.get());
-  EXPECT_EQ(-1, search(stack.get(), 7));
-}
-
-TEST_F(SearchTest, MinusOneGivesMinusOneEitherWay) {
-  const StackPtr without = makeStack(4, {7});
-  const StackPtr with = makeStack(4, {-1, 7});
-  ASSERT_NE(nullptr, without);
-  ASSERT_NE(nullptr, with);
-  EXPECT_EQ(-1, search(without.get(), -1));
-  EXPECT_EQ(-1, search(with.get(), -1));
+  EXPECT_FALSE(holds(stack, 7));
 }
 
 // A stack of `held` distinct values whose slots above the top, up to a
@@ -134,55 +144,54 @@ StackPtr stackWithStaleSlots(std::int32_t held) {
   return stack;
 }
 
-TEST_F(SearchTest, EveryCountFindsEverySlot) {
+TEST_P(QueryTest, EveryCountFindsEverySlot) {
   for (std::int32_t held = 0; held <= kMostHeld; ++held) {
     SCOPED_TRACE(::testing::Message() << held << " held");
     const StackPtr stack = stackWithStaleSlots(held);
     ASSERT_NE(nullptr, stack);
-    Values found;
+    std::vector<bool> found;
     const std::string text = capture([&] {
       for (std::int32_t slot = 0; slot < held; ++slot) {
-        found.push_back(search(stack.get(), heldValue(slot)));
+        found.push_back(holds(stack, heldValue(slot)));
       }
     });
     EXPECT_EQ("", text);
     for (std::int32_t slot = 0; slot < held; ++slot) {
-      EXPECT_EQ(heldValue(slot), found[static_cast<std::size_t>(slot)])
+      EXPECT_TRUE(found[static_cast<std::size_t>(slot)])
           << "the value in slot " << slot;
     }
     EXPECT_EQ(held, stack->size);
   }
 }
 
-TEST_F(SearchTest, EveryCountMissesWhatIsNotHeld) {
+TEST_P(QueryTest, EveryCountMissesWhatIsNotHeld) {
   for (std::int32_t held = 0; held <= kMostHeld; ++held) {
     SCOPED_TRACE(::testing::Message() << held << " held");
     const StackPtr stack = stackWithStaleSlots(held);
     ASSERT_NE(nullptr, stack);
-    EXPECT_EQ(-1, search(stack.get(), kStale)) << "a popped value was found";
-    EXPECT_EQ(-1, search(stack.get(), 1)) << "a value never pushed was found";
-    EXPECT_EQ(-1, search(stack.get(), -1));
+    EXPECT_FALSE(holds(stack, kStale)) << "a popped value was found";
+    EXPECT_FALSE(holds(stack, 1)) << "a value never pushed was found";
   }
 }
 
 // The value held once, at the top: a scan whose last group stops short of
 // the top misses it, and one that reads on finds the stale copies above.
-TEST_F(SearchTest, EveryCountWithTheValueOnlyOnTop) {
+TEST_P(QueryTest, EveryCountWithTheValueOnlyOnTop) {
   for (std::int32_t held = 1; held <= kMostHeld; ++held) {
     SCOPED_TRACE(::testing::Message() << held << " held");
     const StackPtr stack = stackWithStaleSlots(held - 1);
     ASSERT_NE(nullptr, stack);
     push(stack.get(), kStale);
-    EXPECT_EQ(kStale, search(stack.get(), kStale));
+    EXPECT_TRUE(holds(stack, kStale));
     pop(stack.get());
-    EXPECT_EQ(-1, search(stack.get(), kStale));
+    EXPECT_FALSE(holds(stack, kStale));
   }
 }
 
-// search and contains on slots right against a page that cannot be read,
-// at every count: what the header compares inline must stay inside the
-// held slots too. The record is made by hand around the guarded slots.
-TEST(SearchGuardTest, NeverReadsOutsideTheHeldSlots) {
+// On slots right against a page that cannot be read, at every count: what
+// the header compares inline must stay inside the held slots too. The
+// record is made by hand around the guarded slots.
+TEST_P(QueryTest, NeverReadsOutsideTheHeldSlots) {
   const GuardedSlots guarded;
   for (std::int32_t held = 0; held <= kMostHeld; ++held) {
     for (std::int32_t offset = 0; offset < 4; ++offset) {
@@ -199,15 +208,56 @@ TEST(SearchGuardTest, NeverReadsOutsideTheHeldSlots) {
         for (std::int32_t slot = 0; slot < held; ++slot) {
           items[slot] = heldValue(slot);
         }
-        const boundedstack::Stack stack{items, held, held,
-                                        held > 0 ? items[held - 1] : -1};
+        const Stack stack{items, held, held, held > 0 ? items[held - 1] : -1};
         for (std::int32_t slot = 0; slot < held; ++slot) {
-          ASSERT_TRUE(contains(&stack, heldValue(slot))) << "slot " << slot;
+          ASSERT_TRUE(GetParam().holds(&stack, heldValue(slot)))
+              << "slot " << slot;
         }
-        ASSERT_FALSE(contains(&stack, kStale)) << "a slot outside was read";
-        ASSERT_EQ(-1, search(&stack, kStale));
+        ASSERT_FALSE(GetParam().holds(&stack, kStale))
+            << "a slot outside was read";
       }
     }
+  }
+}
+
+// -1 -----------------------------------------------------------------------
+
+using SearchTest = StackTest;
+
+TEST_F(SearchTest, MinusOneGivesMinusOneEitherWay) {
+  const StackPtr without = makeStack(4, {7});
+  const StackPtr with = makeStack(4, {-1, 7});
+  ASSERT_NE(nullptr, without);
+  ASSERT_NE(nullptr, with);
+  EXPECT_EQ(-1, search(without.get(), -1));
+  EXPECT_EQ(-1, search(with.get(), -1));
+}
+
+using ContainsTest = StackTest;
+
+// What search cannot tell: -1 held, wherever it lies, search's inline
+// slots and the library's part alike; and -1 not held.
+TEST_F(ContainsTest, MinusOneWhereSearchCannotTell) {
+  for (const std::int32_t held : {1, 2, 8, 9, 10, 33, 64, 100, 300}) {
+    for (const std::int32_t at : {0, held / 2, held - 1}) {
+      SCOPED_TRACE(::testing::Message() << "-1 at " << at << " of " << held);
+      const StackPtr stack = makeStack(held);
+      ASSERT_NE(nullptr, stack);
+      for (std::int32_t slot = 0; slot < held; ++slot) {
+        push(stack.get(), slot == at ? -1 : heldValue(slot));
+      }
+      EXPECT_TRUE(contains(stack.get(), -1));
+      EXPECT_EQ(-1, search(stack.get(), -1));
+      pop(stack.get());
+      EXPECT_EQ(at != held - 1, contains(stack.get(), -1));
+    }
+  }
+  const StackPtr empty = makeStack(8);
+  const StackPtr zero = makeStack(0);
+  const StackPtr other = makeStack(8, {7, 8});
+  for (const StackPtr* stack : {&empty, &zero, &other}) {
+    ASSERT_NE(nullptr, *stack);
+    EXPECT_FALSE(contains(stack->get(), -1));
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "printed_line.h"
 #include "stack_fixture.h"
 
 namespace {
@@ -61,132 +62,120 @@ INSTANTIATE_TEST_SUITE_P(Capacities, CreateStackNegativeTest,
 
 // deleteStack ------------------------------------------------------------
 
-TEST(DeleteStackTest, ReturnsZero) {
-  Stack* stack = createStack(4);
-  ASSERT_NE(nullptr, stack);
-  push(stack, 1);
-  EXPECT_EQ(0, deleteStack(stack));
-}
-
-TEST(DeleteStackTest, CapacityZero) {
-  Stack* stack = createStack(0);
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ(0, deleteStack(stack));
-}
-
-TEST(DeleteStackTest, NullIsIgnored) {
+// It gives back every kind of stack, and null, with 0; the leak checkers
+// that run the suite see that nothing stays behind.
+TEST(DeleteStackTest, ReturnsZeroForEveryStack) {
+  for (const std::int32_t capacity : {0, 1, 4}) {
+    for (const bool withValues : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "capacity " << capacity
+                                        << (withValues ? ", values" : ""));
+      Stack* stack = createStack(capacity);
+      ASSERT_NE(nullptr, stack);
+      for (std::int32_t i = 0; withValues && i < capacity; ++i) {
+        push(stack, i);
+      }
+      EXPECT_EQ(0, deleteStack(stack));
+    }
+  }
   EXPECT_EQ(0, boundedstack::deleteStack(nullptr));
 }
 
-// push -------------------------------------------------------------------
+// push and pop -------------------------------------------------------------
 
-using PushTest = StackTest;
+// A stack of `capacity` with `before` pushed, then `pops` popped; one more
+// push or pop; what it writes, and the held values and top after it.
+struct ChangeCase {
+  const char* name;
+  std::int32_t capacity;
+  Values before;
+  int pops;
+  std::int32_t value;  // what a push pushes
+  const char* written;
+  Values after;
+  std::int32_t top;
+};
 
-TEST_F(PushTest, StoresOnTop) {
-  const StackPtr stack = makeStack(3);
-  ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : {7, 8, 9}) {
-    EXPECT_EQ("", capture([&] { push(stack.get(), value); }));
-    EXPECT_EQ(value, stack->topValue);
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangeTest : public StackTest,
+                   public ::testing::WithParamInterface<ChangeCase> {
+ protected:
+  // Runs `change` on the case's stack, twice where it is refused (a
+  // refusal leaves the stack as it was, so the next one is the same), and
+  // checks the case's outcome.
+  template <typename Change>
+  void check(Change change) {
+    const ChangeCase& c = GetParam();
+    const StackPtr stack = makeStack(c.capacity, {});
+    ASSERT_NE(nullptr, stack);
+    for (const std::int32_t value : c.before) {
+      push(stack.get(), value);
+    }
+    for (int i = 0; i < c.pops; ++i) {
+      pop(stack.get());
+    }
+    const std::int32_t* const items = stack->items;
+    const bool refused = *c.written != '\0';
+    for (int attempt = 0; attempt < (refused ? 2 : 1); ++attempt) {
+      EXPECT_EQ(c.written, capture([&] { change(stack.get(), c.value); }));
+      EXPECT_EQ(c.after, heldValues(*stack));
+      EXPECT_EQ(c.top, stack->topValue);
+      EXPECT_EQ(c.capacity, stack->capacity);
+      EXPECT_EQ(items, stack->items);
+    }
   }
-  EXPECT_EQ((Values{7, 8, 9}), heldValues(*stack));
-  EXPECT_EQ(3, stack->capacity);
+};
+
+using PushTest = ChangeTest;
+
+TEST_P(PushTest, StoresOnTopOrRefuses) {
+  check([](Stack* stack, std::int32_t value) { push(stack, value); });
 }
 
-TEST_F(PushTest, Full) {
-  const StackPtr stack = makeStack(3, {7, 8, 9});
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("Stack is full\n", capture([&] { push(stack.get(), 10); }));
-  EXPECT_EQ(3, stack->size);
-  EXPECT_EQ(9, stack->topValue);
-  EXPECT_EQ((Values{7, 8, 9}), heldValues(*stack));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PushTest,
+    ::testing::ValuesIn(std::vector<ChangeCase>{
+        {"OntoEmpty", 3, {}, 0, 7, "", {7}, 7},
+        {"OntoValues", 3, {7, 8}, 0, 9, "", {7, 8, 9}, 9},
+        {"Full", 3, {7, 8, 9}, 0, 10, "Stack is full\n", {7, 8, 9}, 9},
+        {"AgainAfterPop", 3, {7, 8, 9}, 1, 10, "", {7, 8, 10}, 10},
+        {"CapacityZero", 0, {}, 0, 5, "Stack is full\n", {}, -1},
+        {"CapacityZeroMinusOne", 0, {}, 0, -1, "Stack is full\n", {}, -1},
+        {"CapacityZeroZero", 0, {}, 0, 0, "Stack is full\n", {}, -1},
+        {"CapacityOne", 1, {}, 0, 4, "", {4}, 4},
+        {"CapacityOneFull", 1, {4}, 0, 5, "Stack is full\n", {4}, 4},
+        {"Minimum", 5, {kMax}, 0, kMin, "", {kMax, kMin}, kMin},
+        {"Maximum", 5, {kMin}, 0, kMax, "", {kMin, kMax}, kMax},
+        {"Negative", 5, {kMin}, 0, -7, "", {kMin, -7}, -7},
+        {"Zero", 5, {kMin, -7}, 0, 0, "", {kMin, -7, 0}, 0},
+        {"MinusOne", 5, {kMin, -7, 0, kMax}, 0, -1, "", {kMin, -7, 0, kMax, -1},
+         -1},
+    }),
+    [](const ::testing::TestParamInfo<ChangeCase>& test) {
+      return std::string(test.param.name);
+    });
+
+using PopTest = ChangeTest;
+
+TEST_P(PopTest, RemovesTheTopOrRefuses) {
+  check([](Stack* stack, std::int32_t) { pop(stack); });
 }
 
-TEST_F(PushTest, AcceptsAgainAfterPop) {
-  const StackPtr stack = makeStack(3, {7, 8, 9});
-  ASSERT_NE(nullptr, stack);
-  pop(stack.get());
-  EXPECT_EQ("", capture([&] { push(stack.get(), 10); }));
-  EXPECT_EQ((Values{7, 8, 10}), heldValues(*stack));
-  EXPECT_EQ(10, stack->topValue);
-}
-
-TEST_F(PushTest, CapacityZero) {
-  const StackPtr stack = makeStack(0);
-  ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : {5, -1, 0}) {
-    EXPECT_EQ("Stack is full\n", capture([&] { push(stack.get(), value); }));
-  }
-  EXPECT_EQ(0, stack->size);
-  EXPECT_EQ(-1, stack->topValue);
-}
-
-TEST_F(PushTest, CapacityOne) {
-  const StackPtr stack = makeStack(1);
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("", capture([&] { push(stack.get(), 4); }));
-  EXPECT_EQ("Stack is full\n", capture([&] { push(stack.get(), 5); }));
-  EXPECT_EQ((Values{4}), heldValues(*stack));
-  EXPECT_EQ(4, stack->topValue);
-}
-
-TEST_F(PushTest, ExtremeAndNegativeValues) {
-  const Values values{kMin, -7, 0, kMax, -1};
-  const StackPtr stack = makeStack(5);
-  ASSERT_NE(nullptr, stack);
-  for (const std::int32_t value : values) {
-    EXPECT_EQ("", capture([&] { push(stack.get(), value); }));
-    EXPECT_EQ(value, stack->topValue);
-  }
-  EXPECT_EQ(values, heldValues(*stack));
-}
-
-// pop --------------------------------------------------------------------
-
-using PopTest = StackTest;
-
-TEST_F(PopTest, ExposesTheValueBelow) {
-  const StackPtr stack = makeStack(8, {7, 8, 9});
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("", capture([&] { pop(stack.get()); }));
-  EXPECT_EQ((Values{7, 8}), heldValues(*stack));
-  EXPECT_EQ(8, stack->topValue);
-  EXPECT_EQ(8, stack->capacity);
-}
-
-TEST_F(PopTest, LastValueLeavesItEmpty) {
-  const StackPtr stack = makeStack(8, {7});
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("", capture([&] { pop(stack.get()); }));
-  EXPECT_EQ(0, stack->size);
-  EXPECT_EQ(-1, stack->topValue);
-}
-
-TEST_F(PopTest, FromFull) {
-  const StackPtr stack = makeStack(2, {3, 4});
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("", capture([&] { pop(stack.get()); }));
-  EXPECT_EQ((Values{3}), heldValues(*stack));
-  EXPECT_EQ(3, stack->topValue);
-}
-
-TEST_F(PopTest, Empty) {
-  const StackPtr stack = makeStack(8, {7});
-  ASSERT_NE(nullptr, stack);
-  pop(stack.get());
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_EQ("Stack is empty\n", capture([&] { pop(stack.get()); }));
-    EXPECT_EQ(0, stack->size);
-    EXPECT_EQ(-1, stack->topValue);
-  }
-}
-
-TEST_F(PopTest, CapacityZero) {
-  const StackPtr stack = makeStack(0);
-  ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("Stack is empty\n", capture([&] { pop(stack.get()); }));
-  EXPECT_EQ(0, stack->size);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopTest,
+    ::testing::ValuesIn(std::vector<ChangeCase>{
+        {"ExposesTheValueBelow", 8, {7, 8, 9}, 0, 0, "", {7, 8}, 8},
+        {"LastValueLeavesItEmpty", 8, {7}, 0, 0, "", {}, -1},
+        {"FromFull", 2, {3, 4}, 0, 0, "", {3}, 3},
+        {"Empty", 8, {}, 0, 0, "Stack is empty\n", {}, -1},
+        {"EmptiedByPops", 8, {7}, 1, 0, "Stack is empty\n", {}, -1},
+        {"CapacityZero", 0, {}, 0, 0, "Stack is empty\n", {}, -1},
+        {"CapacityZeroAfterARefusedPush", 0, {4}, 0, 0, "Stack is empty\n", {},
+         -1},
+    }),
+    [](const ::testing::TestParamInfo<ChangeCase>& test) {
+      return std::string(test.param.name);
+    });
 
 // peek -------------------------------------------------------------------
 
@@ -294,40 +283,6 @@ TEST_F(PrintStackStateTest, CapacityZero) {
   EXPECT_EQ("\n", capture([&] { printStack(stack.get()); }));
 }
 
-// What printf("%d ") writes for `value`.
-std::string printfValue(std::int32_t value) {
-  char text[16];
-  const int length = std::snprintf(text, sizeof text, "%" PRId32 " ", value);
-  return {text, static_cast<std::size_t>(length)};
-}
-
-// What a printf("%d ") per value and a final printf("\n") write.
-std::string printfLine(const Values& values) {
-  std::string line;
-  for (const std::int32_t value : values) {
-    line += printfValue(value);
-  }
-  return line + "\n";
-}
-
-// Compares lines of any length, and reports only where they part.
-::testing::AssertionResult sameBytes(const std::string& expected,
-                                     const std::string& actual) {
-  if (expected == actual) {
-    return ::testing::AssertionSuccess();
-  }
-  const auto at =
-      static_cast<std::size_t>(std::mismatch(expected.begin(), expected.end(),
-                                             actual.begin(), actual.end())
-                                   .first -
-                               expected.begin());
-  return ::testing::AssertionFailure()
-         << expected.size() << " bytes expected, " << actual.size()
-         << " written; from byte " << at << " expected \""
-         << expected.substr(at, 24) << "\", written \"" << actual.substr(at, 24)
-         << "\"";
-}
-
 // A stack of `count` values, taken in turn from `cycle`.
 StackPtr cycledStack(std::int32_t count, const Values& cycle, Values& pushed) {
   StackPtr stack = boundedstack::makeStack(count);
@@ -341,13 +296,21 @@ StackPtr cycledStack(std::int32_t count, const Values& cycle, Values& pushed) {
 // Values of every length, the longest first.
 Values longAndShort() { return {kMin, kMax, -1, 0, 7, kMin + 1, 1000000000}; }
 
-// The line is written in chunks. A run of the longest values
-// ("-2147483648 ", 12 bytes) is printed at every length, after a lead of
-// shorter values ("-1 " and "7 ") that sets where within 12 bytes the run
-// begins: so the line ends at every offset of every chunk boundary it
-// reaches, right at the boundary included.
+// The line is formatted into a buffer of BOUNDEDSTACK_PRINT_BUFFER_BYTES,
+// written each time it fills. A run of the longest values ("-2147483648 ",
+// 12 bytes) long enough to fill it twice is printed at every length near
+// where it fills, after a lead of shorter values ("-1 " and "7 ") that sets
+// where within 12 bytes the run begins: so the line ends at every offset
+// around every boundary it reaches.
 TEST_F(PrintStackStateTest, EveryLengthAcrossChunks) {
-  constexpr std::int32_t kRun = 800;  // over 9 KB of text
+  constexpr std::int32_t kBuffer = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
+  constexpr std::int32_t kRun = 2 * kBuffer / 12 + 24;
+  // Near a boundary: how far before it a buffer may be written out, and
+  // how far after it the next may begin.
+  const auto nearABoundary = [&](std::size_t length) {
+    const auto offset = static_cast<std::int32_t>(length % kBuffer);
+    return length < 256 || offset < 32 || offset > kBuffer - 256;
+  };
   for (const bool minusOne : {false, true}) {
     for (std::int32_t sevens = 0; sevens < 6; ++sevens) {
       SCOPED_TRACE(::testing::Message() << "lead: " << (minusOne ? "-1, " : "")
@@ -367,6 +330,9 @@ TEST_F(PrintStackStateTest, EveryLengthAcrossChunks) {
       }
       for (std::int32_t i = 0; i < kRun; ++i) {
         add(kMin);
+        if (!nearABoundary(values.size() + 1)) {
+          continue;
+        }
         const std::string line = capture([&] { printStack(stack.get()); });
         ASSERT_TRUE(sameBytes(values + "\n", line))
             << "with " << stack->size << " values";

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The version a program sees agrees with the one the build was given, and
-// the inline namespace follows its major version.
+// The inline namespace follows the major version. (That the header's
+// version is the project's is read_version_test.cmake's to check.)
 
 #include "boundedstack/version.h"
 
@@ -14,13 +14,6 @@
 #include "boundedstack/stack.h"
 
 namespace {
-
-TEST(VersionTest, MacrosMatchTheProjectVersion) {
-  EXPECT_EQ(BOUNDEDSTACK_PROJECT_VERSION,
-            std::to_string(BOUNDEDSTACK_VERSION_MAJOR) + "." +
-                std::to_string(BOUNDEDSTACK_VERSION_MINOR) + "." +
-                std::to_string(BOUNDEDSTACK_VERSION_PATCH));
-}
 
 // Read from the mangled name of the record: boundedstack::v<major>::Stack.
 TEST(VersionTest, InlineNamespaceFollowsTheMajorVersion) {
