@@ -40,7 +40,6 @@ std::vector<const FormatPath*> usableFormatPaths() {
   return usablePaths(kFormatPaths, kFormatPathCount);
 }
 
-
 // The line that `path` writes for a stack holding `values`.
 std::string printedBy(const FormatPath& path, Values values) {
   const auto size = static_cast<std::int32_t>(values.size());

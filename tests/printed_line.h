@@ -39,11 +39,11 @@ inline ::testing::AssertionResult sameBytes(const std::string& expected,
   if (expected == written) {
     return ::testing::AssertionSuccess();
   }
-  const auto at = static_cast<std::size_t>(
-      std::mismatch(expected.begin(), expected.end(), written.begin(),
-                    written.end())
-          .first -
-      expected.begin());
+  const auto at =
+      static_cast<std::size_t>(std::mismatch(expected.begin(), expected.end(),
+                                             written.begin(), written.end())
+                                   .first -
+                               expected.begin());
   return ::testing::AssertionFailure()
          << expected.size() << " bytes expected, " << written.size()
          << " written; from byte " << at << " expected \""

@@ -21,7 +21,6 @@ namespace {
 using boundedstack::StackPtr;
 using Values = std::vector<std::int32_t>;
 
-
 // A stack with `pushed` pushed and then `pops` popped, and what the two
 // queries must say of it.
 struct StateCase {

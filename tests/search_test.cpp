@@ -66,11 +66,11 @@ class QueryTest : public StackTest,
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    SearchAndContains, QueryTest, ::testing::ValuesIn(kQueries),
-    [](const ::testing::TestParamInfo<Query>& test) {
-      return std::string(test.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(SearchAndContains, QueryTest,
+                         ::testing::ValuesIn(kQueries),
+                         [](const ::testing::TestParamInfo<Query>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // Each value is held once, so that every slot, bottom and top included, has
 // to be found.
