@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
 
-preset coverage >/dev/null
+preset coverage
 # The AVX2 code runs only where the processor has AVX2; elsewhere it is left
 # out of the count.
 untested=()

@@ -27,4 +27,4 @@ if [[ "$built" != stack-demo ]]; then
 fi
 echo "the run command built stack-demo alone, in $((SECONDS - start)) s"
 echo "$test"
-eval "$test"
+suite eval "$test"

@@ -21,8 +21,12 @@ WINEPREFIX=$(scratch)
 export WINEDEBUG=-all
 export PATH="/usr/lib/wine:$PATH"
 wineserver -p </dev/null >/dev/null 2>&1
+# As the toolchain file runs the tests: without address-space
+# randomisation, which now and then leaves wine64 without the addresses it
+# needs.
+under_wine() { setarch x86_64 -R wine64 "$@"; }
 on_exit 'wineserver -k || true'
-wine64 wineboot --init </dev/null >/dev/null 2>&1 &
+under_wine wineboot --init </dev/null >/dev/null 2>&1 &
 wine_setup=$!
 
 presets=(windows windows-shared)
@@ -37,7 +41,7 @@ wait "$wine_setup"
 writes_the_demonstration() {
   local out
   out=$(scratch)
-  wine64 "$1" </dev/null >"$out/stdout" 2>"$out/stderr"
+  under_wine "$1" </dev/null >"$out/stdout" 2>"$out/stderr"
   cmp "$out/stdout" tests/demo-output.txt
   cmp "$out/stderr" /dev/null
   echo "$1: the demonstration's bytes, nothing on standard error, status 0"
@@ -98,7 +102,7 @@ for preset in "${presets[@]}"; do
   if [[ $preset == windows-shared ]]; then
     cp "$prefix/bin/libboundedstack.dll" "$example/"
   fi
-  wine64 "$example/stack-example.exe" </dev/null 2>/dev/null | tr -d '\r' |
+  under_wine "$example/stack-example.exe" </dev/null 2>/dev/null | tr -d '\r' |
     cmp - examples/expected-output.txt
   echo "$preset, installed: the example finds the package and runs as expected"
 done

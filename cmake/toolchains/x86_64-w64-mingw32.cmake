@@ -28,6 +28,14 @@ set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
 # the wine package is installed too. Without it the build still works, and
 # its programs run on Windows.
 find_program(BOUNDEDSTACK_WINE64 wine64 PATHS /usr/lib/wine)
-if(BOUNDEDSTACK_WINE64)
+find_program(BOUNDEDSTACK_SETARCH setarch)
+# wine64 without its preloader, as Debian ships it, needs addresses that
+# address-space randomisation now and then has given to something else
+# already: a program then fails before it starts, with no output ("failed
+# to map the shared user data"), a few times in a thousand. Without the
+# randomisation it never does.
+if(BOUNDEDSTACK_WINE64 AND BOUNDEDSTACK_SETARCH)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${BOUNDEDSTACK_SETARCH} x86_64 -R ${BOUNDEDSTACK_WINE64})
+elseif(BOUNDEDSTACK_WINE64)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${BOUNDEDSTACK_WINE64})
 endif()
