@@ -27,6 +27,9 @@ fi
 if [[ " ${CXXFLAGS:-} " != *" -Werror "* ]]; then
   export CXXFLAGS="${CXXFLAGS:-} -Werror"
 fi
+if [[ " ${CFLAGS:-} " != *" -Werror "* ]]; then
+  export CFLAGS="${CFLAGS:-} -Werror"
+fi
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 # CI's builds use Ninja, which costs less of the machine per file than

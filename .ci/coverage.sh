@@ -13,6 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
 
+# Counts from an earlier run, of other code perhaps, would be added to this
+# run's, and gcov would complain on the programs' standard error.
+if [[ -d build-coverage ]]; then
+  find build-coverage -name '*.gcda' -delete
+fi
 preset coverage
 # The AVX2 code runs only where the processor has AVX2; elsewhere it is left
 # out of the count.

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 source .ci/common.sh
 needs build-fuzz 'the step "libFuzzer: the corpus, then 30 seconds of fuzzing on every core"'
 
-mapfile -t sources < <(git ls-files '*.h' '*.cpp')
+mapfile -t sources < <(git ls-files '*.h' '*.cpp' '*.c')
 format_check() { clang-format --dry-run --Werror "$@"; }
 format_check "${sources[@]}"
 echo "clang-format: clean"

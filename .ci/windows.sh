@@ -77,7 +77,7 @@ exported=$(x86_64-w64-mingw32-objdump -p "$dll" |
   sed -n '/^\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\t\[ *[0-9]*\] //p' |
   x86_64-w64-mingw32-c++filt | sed 's/(.*//' | sort -u)
 baseline=$(find scripts/abi -name '*.symbols' | sort -V | tail -n 1)
-api=$(grep '::' "$baseline" | sed 's/(.*//' | sort -u)
+api=$(grep -v '^BOUNDEDSTACK_[0-9]*$' "$baseline" | sed 's/(.*//; s/@.*//' | sort -u)
 if [[ $exported != "$api" ]]; then
   printf '%s exports other than the API:\n%s\n' "$dll" "$exported" >&2
   exit 1

@@ -68,7 +68,7 @@ Stack* createStack(std::int32_t capacity) noexcept {
       return nullptr;
     }
   }
-  return new (record) Stack{items, capacity, 0, -1};
+  return ::new (record) Stack{items, capacity, 0, -1};
 }
 
 int deleteStack(Stack* stack) noexcept {

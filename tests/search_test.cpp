@@ -61,7 +61,7 @@ const Query kQueries[] = {{"Search", heldBySearch},
 class QueryTest : public StackTest,
                   public ::testing::WithParamInterface<Query> {
  protected:
-  bool holds(const StackPtr& stack, std::int32_t value) {
+  static bool holds(const StackPtr& stack, std::int32_t value) {
     return GetParam().holds(stack.get(), value);
   }
 };

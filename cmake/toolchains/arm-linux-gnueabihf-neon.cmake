@@ -8,3 +8,4 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/arm-linux-gnueabihf.cmake)
 set(CMAKE_CXX_FLAGS_INIT -mfpu=neon)
+set(CMAKE_C_FLAGS_INIT -mfpu=neon)

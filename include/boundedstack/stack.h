@@ -37,6 +37,7 @@
 #ifndef BOUNDEDSTACK_STACK_H_
 #define BOUNDEDSTACK_STACK_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -70,12 +71,24 @@ struct Stack {
   std::int32_t topValue;  // items[size - 1] when size > 0, else -1
 
   // A Stack comes from createStack and goes back through deleteStack (or a
-  // StackPtr): `delete stack`, and a std::unique_ptr<Stack> with the default
-  // deleter, do not compile. The record stays an aggregate of the same
-  // layout.
+  // StackPtr), or is a value made by stackOver or as an aggregate, in
+  // automatic or static storage: `new Stack`, `delete stack`, and a
+  // std::unique_ptr<Stack> with the default deleter, do not compile. The
+  // record stays an aggregate of the same layout.
+  static void* operator new(std::size_t) = delete;
+  static void* operator new[](std::size_t) = delete;
   static void operator delete(void*) = delete;
   static void operator delete[](void*) = delete;
 };
+
+// An empty stack over the caller's array of `capacity` slots (a negative
+// capacity is taken as 0), by value: nothing is allocated, and the caller
+// owns the record and the array, which must outlive it. Never hand its
+// address to deleteStack.
+BOUNDEDSTACK_NODISCARD constexpr Stack stackOver(
+    std::int32_t* items, std::int32_t capacity) noexcept {
+  return Stack{items, capacity < 0 ? 0 : capacity, 0, -1};
+}
 
 // Returns a new empty stack with room for `capacity` values. Returns null and
 // leaves nothing allocated when `capacity` is negative or the heap refuses
@@ -258,6 +271,69 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
     return stack_internal::heldAboveBottom(items, size, value);
   }
   return stack_internal::holds(items + 1, size - 1, value);
+}
+
+// Puts `value` on top and returns true; on a full stack returns false and
+// leaves it unchanged. Writes nothing, either way.
+BOUNDEDSTACK_NODISCARD inline bool tryPush(Stack* BOUNDEDSTACK_RESTRICT stack,
+                                           std::int32_t value) noexcept {
+  const std::int32_t size = stack->size;
+  if (size == stack->capacity) {
+    return false;
+  }
+  stack->items[size] = value;
+  stack->topValue = value;
+  stack->size = size + 1;
+  return true;
+}
+
+// Removes the top value into `*out` and returns true; on an empty stack
+// returns false and leaves the stack and `*out` untouched. Writes nothing,
+// either way.
+BOUNDEDSTACK_NODISCARD inline bool tryPop(Stack* BOUNDEDSTACK_RESTRICT stack,
+                                          std::int32_t* out) noexcept {
+  const std::int32_t size = stack->size;
+  if (size == 0) {
+    return false;
+  }
+  *out = stack->topValue;
+  stack->size = size - 1;
+  stack->topValue = size > 1 ? stack->items[size - 2] : -1;
+  return true;
+}
+
+// Copies the top value into `*out` and returns true; on an empty stack
+// returns false and leaves `*out` untouched. Changes nothing and writes
+// nothing.
+BOUNDEDSTACK_NODISCARD inline bool tryPeek(const Stack* stack,
+                                           std::int32_t* out) noexcept {
+  if (stack->size == 0) {
+    return false;
+  }
+  *out = stack->topValue;
+  return true;
+}
+
+// The held values, bottom to top, for a range-for: a view into the stack's
+// array, valid until the next push or pop. Allocates nothing.
+class HeldValues {
+ public:
+  constexpr HeldValues(const std::int32_t* first,
+                       const std::int32_t* last) noexcept
+      : first_(first), last_(last) {}
+  constexpr const std::int32_t* begin() const noexcept { return first_; }
+  constexpr const std::int32_t* end() const noexcept { return last_; }
+  constexpr std::int32_t size() const noexcept {
+    return static_cast<std::int32_t>(last_ - first_);
+  }
+
+ private:
+  const std::int32_t* first_;
+  const std::int32_t* last_;
+};
+
+BOUNDEDSTACK_NODISCARD inline HeldValues held(const Stack* stack) noexcept {
+  return HeldValues(stack->items, stack->items + stack->size);
 }
 
 // Returns `value` itself when the stack holds it, else -1: for -1 the answer

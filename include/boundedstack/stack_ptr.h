@@ -65,6 +65,21 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const StackPtr& stack,
                                             std::int32_t value) {
   return contains(stack.get(), value);
 }
+BOUNDEDSTACK_NODISCARD inline bool tryPush(const StackPtr& stack,
+                                           std::int32_t value) noexcept {
+  return tryPush(stack.get(), value);
+}
+BOUNDEDSTACK_NODISCARD inline bool tryPop(const StackPtr& stack,
+                                          std::int32_t* out) noexcept {
+  return tryPop(stack.get(), out);
+}
+BOUNDEDSTACK_NODISCARD inline bool tryPeek(const StackPtr& stack,
+                                           std::int32_t* out) noexcept {
+  return tryPeek(stack.get(), out);
+}
+BOUNDEDSTACK_NODISCARD inline HeldValues held(const StackPtr& stack) noexcept {
+  return held(stack.get());
+}
 inline void printStack(const StackPtr& stack) { printStack(stack.get()); }
 inline void printStack(const StackPtr& stack, std::FILE* out) {
   printStack(stack.get(), out);

@@ -1,0 +1,120 @@
+/* SPDX-FileCopyrightText: 2026 the boundedstack authors */
+/* SPDX-License-Identifier: MIT */
+
+/* The C face of boundedstack: the same bounded stack of signed 32-bit
+ * integers, for C99 and later, and for any language that calls C.
+ *
+ * boundedstack_stack is the C++ boundedstack::Stack: the same record, with
+ * the same fields in the same places, so that a pointer passes between C
+ * and C++ code unchanged. Each function here calls its C++ counterpart and
+ * does exactly what it does, bytes written and values returned alike: a
+ * refused push, pop or peek writes "Stack is full\n" or "Stack is empty\n"
+ * to standard output, and an operation with no value to give returns -1.
+ * The try-operations and the queries write nothing, ever.
+ *
+ * A stack comes from boundedstack_create, which allocates the record and
+ * its array, and goes back through boundedstack_delete; or it lives in the
+ * caller's storage, over the caller's array, from boundedstack_over or
+ * BOUNDEDSTACK_DEFINE, and is never passed to boundedstack_delete. Apart
+ * from boundedstack_delete, passing a null pointer is outside the contract.
+ * Nothing here is thread-safe. */
+
+#ifndef BOUNDEDSTACK_BOUNDEDSTACK_H_
+#define BOUNDEDSTACK_BOUNDEDSTACK_H_
+
+#include "boundedstack/export.h"
+
+/* The C headers in C++ too: they declare int32_t and FILE in the global
+ * namespace, as the declarations below use them. */
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
+
+#ifdef __cplusplus
+#include "boundedstack/stack.h"
+
+typedef boundedstack::Stack boundedstack_stack;
+extern "C" {
+#else
+#include <stdbool.h>
+
+typedef struct boundedstack_stack {
+  int32_t* items;   /* capacity slots; 0 to size-1 hold the values */
+  int32_t capacity; /* number of slots, >= 0; never changes */
+  int32_t size;     /* number of values held */
+  int32_t topValue; /* items[size - 1] when size > 0, else -1 */
+} boundedstack_stack;
+#endif
+
+/* The record's layout, as C and C++ both lay it out: a compile error here
+ * means the two would not agree. */
+typedef char boundedstack_layout_check
+    [(offsetof(boundedstack_stack, items) == 0 &&
+      offsetof(boundedstack_stack, capacity) == sizeof(int32_t*) &&
+      offsetof(boundedstack_stack, size) == sizeof(int32_t*) + 4 &&
+      offsetof(boundedstack_stack, topValue) == sizeof(int32_t*) + 8)
+         ? 1
+         : -1];
+
+/* A new empty stack with room for `capacity` values; null, with nothing
+ * allocated, for a negative capacity or when the heap refuses. */
+BOUNDEDSTACK_API boundedstack_stack* boundedstack_create(int32_t capacity);
+/* Releases a stack from boundedstack_create and returns 0; null is
+ * ignored. */
+BOUNDEDSTACK_API int boundedstack_delete(boundedstack_stack* stack);
+
+/* An empty stack over the caller's array of `capacity` slots (a negative
+ * capacity is taken as 0), by value; the caller owns both. */
+BOUNDEDSTACK_API boundedstack_stack boundedstack_over(int32_t* items,
+                                                      int32_t capacity);
+/* Defines `name`, an empty stack of `capacity` slots over an array of its
+ * own, both with static storage, at file scope or in a block:
+ *   BOUNDEDSTACK_DEFINE(readings, 16);
+ * A negative capacity does not compile. */
+#define BOUNDEDSTACK_DEFINE(name, capacity)                                 \
+  static int32_t                                                            \
+      name##_items[(capacity) > 0 ? (capacity) : 1 - 2 * ((capacity) < 0)]; \
+  static boundedstack_stack name = {name##_items, (capacity), 0, -1}
+
+/* Puts `value` on top; on a full stack writes "Stack is full\n" and
+ * changes nothing. */
+BOUNDEDSTACK_API void boundedstack_push(boundedstack_stack* stack,
+                                        int32_t value);
+/* Removes the top value; on an empty stack writes "Stack is empty\n" and
+ * changes nothing. */
+BOUNDEDSTACK_API void boundedstack_pop(boundedstack_stack* stack);
+/* The top value; on an empty stack writes "Stack is empty\n" and returns
+ * -1. */
+BOUNDEDSTACK_API int32_t boundedstack_peek(const boundedstack_stack* stack);
+/* `value` when it is held, else -1 (so -1 either way). Writes nothing. */
+BOUNDEDSTACK_API int32_t boundedstack_search(const boundedstack_stack* stack,
+                                             int32_t value);
+/* The held values bottom to top, each as printf("%d ") writes it, then
+ * "\n", to standard output or to `out`; a failed write shows only in the
+ * stream's ferror. */
+BOUNDEDSTACK_API void boundedstack_print(const boundedstack_stack* stack);
+BOUNDEDSTACK_API void boundedstack_fprint(const boundedstack_stack* stack,
+                                          FILE* out);
+
+/* Whether the stack holds no value, whether a push would be refused, and
+ * whether it holds `value` (-1 included). Write nothing. */
+BOUNDEDSTACK_API bool boundedstack_is_empty(const boundedstack_stack* stack);
+BOUNDEDSTACK_API bool boundedstack_is_full(const boundedstack_stack* stack);
+BOUNDEDSTACK_API bool boundedstack_contains(const boundedstack_stack* stack,
+                                            int32_t value);
+
+/* Push, pop and peek that write nothing: true when done (pop and peek put
+ * the top value in `*out`); false on a full or empty stack, which is left
+ * as it was, and `*out` too. */
+BOUNDEDSTACK_API bool boundedstack_try_push(boundedstack_stack* stack,
+                                            int32_t value);
+BOUNDEDSTACK_API bool boundedstack_try_pop(boundedstack_stack* stack,
+                                           int32_t* out);
+BOUNDEDSTACK_API bool boundedstack_try_peek(const boundedstack_stack* stack,
+                                            int32_t* out);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* BOUNDEDSTACK_BOUNDEDSTACK_H_ */

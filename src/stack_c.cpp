@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// The C face: each function calls its C++ counterpart, so that the two
+// cannot drift apart. One function a section, so that a program linked
+// with --gc-sections keeps only what it calls.
+
+#include <cstdint>
+#include <cstdio>
+
+#include "boundedstack/boundedstack.h"
+#include "boundedstack/stack.h"
+
+using boundedstack::Stack;
+
+extern "C" {
+
+Stack* boundedstack_create(std::int32_t capacity) {
+  return boundedstack::createStack(capacity);
+}
+
+int boundedstack_delete(Stack* stack) {
+  return boundedstack::deleteStack(stack);
+}
+
+Stack boundedstack_over(std::int32_t* items, std::int32_t capacity) {
+  return boundedstack::stackOver(items, capacity);
+}
+
+void boundedstack_push(Stack* stack, std::int32_t value) {
+  boundedstack::push(stack, value);
+}
+
+void boundedstack_pop(Stack* stack) { boundedstack::pop(stack); }
+
+std::int32_t boundedstack_peek(const Stack* stack) {
+  return boundedstack::peek(stack);
+}
+
+std::int32_t boundedstack_search(const Stack* stack, std::int32_t value) {
+  return boundedstack::search(stack, value);
+}
+
+void boundedstack_print(const Stack* stack) { boundedstack::printStack(stack); }
+
+void boundedstack_fprint(const Stack* stack, std::FILE* out) {
+  boundedstack::printStack(stack, out);
+}
+
+bool boundedstack_is_empty(const Stack* stack) {
+  return boundedstack::isEmpty(stack);
+}
+
+bool boundedstack_is_full(const Stack* stack) {
+  return boundedstack::isFull(stack);
+}
+
+bool boundedstack_contains(const Stack* stack, std::int32_t value) {
+  return boundedstack::contains(stack, value);
+}
+
+bool boundedstack_try_push(Stack* stack, std::int32_t value) {
+  return boundedstack::tryPush(stack, value);
+}
+
+bool boundedstack_try_pop(Stack* stack, std::int32_t* out) {
+  return boundedstack::tryPop(stack, out);
+}
+
+bool boundedstack_try_peek(const Stack* stack, std::int32_t* out) {
+  return boundedstack::tryPeek(stack, out);
+}
+
+}  // extern "C"
