@@ -44,6 +44,8 @@ constexpr Pick kPicks[] = {
     {Operation::kPush, false, 8},       {Operation::kPop, false, 8},
     {Operation::kPeek, false, 4},       {Operation::kSearch, false, 6},
     {Operation::kPrintStack, false, 1}, {Operation::kPush, true, 3},
+    {Operation::kTryPush, false, 3},    {Operation::kTryPop, false, 3},
+    {Operation::kTryPeek, false, 2},
 };
 
 constexpr int totalWeight() {
@@ -71,8 +73,9 @@ std::int32_t consumeValue(FuzzedDataProvider& input) {
 }
 
 Step consumeOperation(FuzzedDataProvider& input, Operation operation) {
-  const bool takesValue =
-      operation == Operation::kPush || operation == Operation::kSearch;
+  const bool takesValue = operation == Operation::kPush ||
+                          operation == Operation::kTryPush ||
+                          operation == Operation::kSearch;
   return {operation, takesValue ? consumeValue(input) : 0};
 }
 
@@ -102,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const bool large = input.ConsumeBool();
   const auto capacity = input.ConsumeIntegralInRange<std::int32_t>(
       0, large ? kMaxCapacity : kMaxSmallCapacity);
+  const bool overAnArray = input.ConsumeBool();
   steps.clear();
   while (input.remaining_bytes() > 0) {
     const Pick& pick = consumePick(input);
@@ -112,13 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
 
-  const boundedstack::StackPtr stack = boundedstack::makeStack(capacity);
-  if (stack == nullptr) {
+  // A stack from the heap, or one over an array of the fuzzer's own.
+  static std::vector<std::int32_t> slots;
+  slots.assign(static_cast<std::size_t>(overAnArray ? capacity : 0), 0);
+  boundedstack::Stack over = boundedstack::stackOver(slots.data(), capacity);
+  const boundedstack::StackPtr heap =
+      overAnArray ? nullptr : boundedstack::makeStack(capacity);
+  if (!overAnArray && heap == nullptr) {
     std::fprintf(stderr, "createStack(%" PRId32 ") gave null\n", capacity);
     std::abort();
   }
   model.reset(capacity);
-  ModelCheck<MemoryCapture> check(*stack, model, capture);
+  ModelCheck<MemoryCapture> check(overAnArray ? over : *heap, model, capture);
   // One capture for the whole input; the results and the record are still
   // compared after every step. The held slots are compared once, at the
   // end: a slot written wrongly and popped before then shows in topValue.

@@ -18,17 +18,19 @@ MAX_SMALL_CAPACITY = 16
 MAX_CAPACITY = 5000
 MAX_RUN = 64
 # The picks of stack_fuzz.cpp, in order, with their weights.
-PICKS = [("push", 8), ("pop", 8), ("peek", 4), ("search", 6), ("print", 1), ("run", 3)]
+PICKS = [("push", 8), ("pop", 8), ("peek", 4), ("search", 6), ("print", 1), ("run", 3),
+         ("try-push", 3), ("try-pop", 3), ("try-peek", 2)]
 # pickValue's kinds: -1, 0, the minimum, the maximum, small, and any value.
 KINDS = {"minus-one": 0, "zero": 1, "min": 2, "max": 3, "small": 4, "any": 5}
 
 
 class Seed:
-    def __init__(self, capacity):
+    def __init__(self, capacity, over_an_array=False):
         self.taken = []  # the bytes in the order the fuzzer takes them
         large = capacity > MAX_SMALL_CAPACITY
         self.integer(int(large), 255)
         self.integer(capacity, MAX_CAPACITY if large else MAX_SMALL_CAPACITY)
+        self.integer(int(over_an_array), 255)
 
     def integer(self, value, range_):
         """What ConsumeIntegralInRange(0, range_) takes to give `value`."""
@@ -52,6 +54,11 @@ class Seed:
 
     def push(self, kind, raw=0):
         self.pick("push")
+        self.value(kind, raw)
+        return self
+
+    def try_push(self, kind, raw=0):
+        self.pick("try-push")
         self.value(kind, raw)
         return self
 
@@ -101,6 +108,11 @@ def seeds():
     yield "long-line", (
         long_line.op("print").search("any", 1000000000).search("any", 1000000511)
         .search("any", 7).op("pop").search("any", 1000000511).op("print")
+    )
+    yield "try-operations-over-an-array", (
+        Seed(2, over_an_array=True).op("try-pop").op("try-peek")
+        .try_push("minus-one").try_push("max").try_push("any", 9).op("try-peek")
+        .op("try-pop").op("try-pop").op("try-pop").push("min").op("print")
     )
     yield "full-large-stack", (
         Seed(100).run(64, "small").run(37, "any", 1).op("peek")

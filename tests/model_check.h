@@ -18,12 +18,26 @@
 #include "boundedstack/stack.h"
 #include "stack_model.h"
 
-enum class Operation { kPush, kPop, kPeek, kSearch, kPrintStack };
+enum class Operation {
+  kPush,
+  kPop,
+  kPeek,
+  kSearch,
+  kPrintStack,
+  kTryPush,
+  kTryPop,
+  kTryPeek
+};
 
 struct Step {
   Operation operation;
   std::int32_t value;  // pushed or searched for; unused by the others
 };
+
+// What a refused try-operation gives, with `*out` untouched; and what it
+// gives if it touched `*out` all the same. No value of a slot is either.
+constexpr std::int64_t kRefused = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kRefusedButWrote = kRefused + 1;
 
 // The values that find faults: -1 (the no-value mark), 0, the extremes,
 // small values that repeat (so that search hits and duplicates occur), and
@@ -60,6 +74,12 @@ inline const char* operationName(Operation operation) {
       return "search";
     case Operation::kPrintStack:
       return "printStack";
+    case Operation::kTryPush:
+      return "tryPush";
+    case Operation::kTryPop:
+      return "tryPop";
+    case Operation::kTryPeek:
+      return "tryPeek";
   }
   return "?";
 }
@@ -70,7 +90,8 @@ inline const char* operationName(Operation operation) {
 template <typename Capture>
 class ModelCheck {
  public:
-  // `stack` must be fresh from createStack with the model's capacity.
+  // `stack` must be empty, from createStack or stackOver, with the model's
+  // capacity.
   ModelCheck(boundedstack::Stack& stack, StackModel& model, Capture& capture)
       : stack_(stack), model_(model), capture_(capture), items_(stack.items) {}
 
@@ -110,8 +131,8 @@ class ModelCheck {
     std::string difference;
     const std::string& text = capture_([&] {
       for (const Step* step = first; step != last; ++step) {
-        const std::int32_t result = run(*step);
-        const std::int32_t expected = runModel(*step);
+        const std::int64_t result = run(*step);
+        const std::int64_t expected = runModel(*step);
         if (result != expected) {
           difference = "gave " + std::to_string(result) + ", expected " +
                        std::to_string(expected) + "; ";
@@ -153,8 +174,20 @@ class ModelCheck {
            expected.substr(at, kShown) + "\"; ";
   }
 
+  // A try-operation's answer as one number: the value it put in `*out`
+  // (1 for tryPush, which has none), or kRefused.
+  template <typename Try>
+  static std::int64_t tried(Try call) {
+    constexpr std::int32_t kUntouched = 0x5a5a5a5a;
+    std::int32_t out = kUntouched;
+    if (call(&out)) {
+      return out;
+    }
+    return out == kUntouched ? kRefused : kRefusedButWrote;
+  }
+
   // The stack's operation; 0 for those that return nothing.
-  std::int32_t run(const Step& step) {
+  std::int64_t run(const Step& step) {
     switch (step.operation) {
       case Operation::kPush:
         push(&stack_, step.value);
@@ -169,11 +202,25 @@ class ModelCheck {
       case Operation::kPrintStack:
         printStack(&stack_);
         return 0;
+      case Operation::kTryPush:
+        return tried([&](std::int32_t* out) {
+          const bool done = tryPush(&stack_, step.value);
+          if (done) {
+            *out = 1;
+          }
+          return done;
+        });
+      case Operation::kTryPop:
+        return tried([&](std::int32_t* out) { return tryPop(&stack_, out); });
+      case Operation::kTryPeek:
+        return tried([&](std::int32_t* out) { return tryPeek(&stack_, out); });
     }
     return 0;
   }
 
-  std::int32_t runModel(const Step& step) {
+  // The try-operations through the model's own, when they would act; they
+  // write nothing then.
+  std::int64_t runModel(const Step& step) {
     switch (step.operation) {
       case Operation::kPush:
         return model_.push(step.value);
@@ -185,6 +232,18 @@ class ModelCheck {
         return model_.search(step.value);
       case Operation::kPrintStack:
         return model_.printStack();
+      case Operation::kTryPush:
+        return model_.full() ? kRefused : (model_.push(step.value), 1);
+      case Operation::kTryPop: {
+        if (model_.empty()) {
+          return kRefused;
+        }
+        const std::int32_t top = model_.peek();
+        model_.pop();
+        return top;
+      }
+      case Operation::kTryPeek:
+        return model_.empty() ? kRefused : model_.peek();
     }
     return 0;
   }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -27,7 +28,7 @@ class StepSource {
   explicit StepSource(std::uint32_t seed) : engine_(seed) {}
 
   Step next() {
-    const std::uint32_t pick = draw() % 20;
+    const std::uint32_t pick = draw() % 26;
     if (pick < 8) {
       return {Operation::kPush, value()};
     }
@@ -40,7 +41,16 @@ class StepSource {
     if (pick < 18) {
       return {Operation::kPeek, 0};
     }
-    return {Operation::kPrintStack, 0};
+    if (pick < 20) {
+      return {Operation::kPrintStack, 0};
+    }
+    if (pick < 23) {
+      return {Operation::kTryPush, value()};
+    }
+    if (pick < 25) {
+      return {Operation::kTryPop, 0};
+    }
+    return {Operation::kTryPeek, 0};
   }
 
  private:
@@ -65,10 +75,14 @@ TEST_P(ModelTest, RandomSequencesMatchTheModel) {
   const std::int32_t capacity = GetParam();
   for (int s = 0; s < kSeedsPerCapacity; ++s) {
     const auto seed = static_cast<std::uint32_t>(capacity * 1000 + s);
-    const boundedstack::StackPtr stack = boundedstack::makeStack(capacity);
-    ASSERT_NE(nullptr, stack);
+    // Every other seed on a stack over an array of the test's own.
+    const boundedstack::StackPtr heap = boundedstack::makeStack(capacity);
+    ASSERT_NE(nullptr, heap);
+    std::vector<std::int32_t> slots(static_cast<std::size_t>(capacity));
+    boundedstack::Stack over = boundedstack::stackOver(slots.data(), capacity);
+    boundedstack::Stack& stack = s % 2 == 0 ? *heap : over;
     StackModel model(capacity);
-    ModelCheck<StdoutCapture> check(*stack, model, capture);
+    ModelCheck<StdoutCapture> check(stack, model, capture);
     StepSource steps(seed);
     for (int step = 0; step < kStepsPerSeed; ++step) {
       std::string difference = check.apply(steps.next());
@@ -76,7 +90,8 @@ TEST_P(ModelTest, RandomSequencesMatchTheModel) {
         difference = check.slotsDifference();
       }
       if (!difference.empty()) {
-        FAIL() << "seed " << seed << ", step " << step << ": " << difference;
+        FAIL() << "seed " << seed << (s % 2 == 0 ? "" : ", over an array")
+               << ", step " << step << ": " << difference;
       }
     }
   }
