@@ -34,7 +34,8 @@ if [[ $kind == shared ]]; then
 lib/libboundedstack.so.${version%%.*}
 lib/libboundedstack.so.$version"
 fi
-expected="include/boundedstack/export.h
+expected="include/boundedstack/boundedstack.h
+include/boundedstack/export.h
 include/boundedstack/stack.h
 include/boundedstack/stack_ptr.h
 include/boundedstack/version.h

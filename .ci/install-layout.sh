@@ -20,7 +20,8 @@ for config in Release Debug; do
   cmake --build "$build" >/dev/null
   cmake --install "$build" --prefix "$prefix" >/dev/null
 done
-expected="include/boundedstack/export.h
+expected="include/boundedstack/boundedstack.h
+include/boundedstack/export.h
 include/boundedstack/stack.h
 include/boundedstack/stack_ptr.h
 include/boundedstack/version.h
