@@ -18,9 +18,8 @@ steps_of() {
     awk '$1 == "preset" { print; next } $1 != "join_lane" { print $1 }'
 }
 mapfile -t all < <(steps_of "$run")
-mapfile -t lane < <(sed -n '/^($/,/^) /p' "$run" >"$CI_SCRATCH/lane" && steps_of "$CI_SCRATCH/lane")
-mapfile -t after_join < <(sed -n '/^step .* join_lane /,$p' "$run" >"$CI_SCRATCH/after" &&
-  steps_of "$CI_SCRATCH/after")
+mapfile -t lane < <(steps_of <(sed -n '/^($/,/^) /p' "$run"))
+mapfile -t after_join < <(steps_of <(sed -n '/^step .* join_lane /,$p' "$run"))
 if ((${#all[@]} < 3 || ${#lane[@]} < 2 || ${#after_join[@]} < 1)); then
   echo "$run: cannot find its steps, its second lane and the steps after the join" >&2
   exit 1
@@ -28,7 +27,7 @@ fi
 
 # Runs a copy of the tree with the run read from standard input, in which
 # step $1 fails, and fails unless the run fails, ends with its closing line
-# and runs none of the steps after $1.
+# and starts none of the steps named after $1.
 check() {
   local failing=$1 copy status=0 step
   copy=$(scratch)
@@ -66,6 +65,7 @@ if ! grep -qx 'set -euo pipefail' "$run"; then
   exit 1
 fi
 sed 's/^set -euo pipefail$/set -uo pipefail/' "$run" | check "${all[0]}" "${all[@]:1}"
+echo "  (the same with set -e taken out of the run)"
 check "${lane[0]}" "${lane[@]:1}" "${after_join[@]}" <"$run"
 check "${all[-1]}" <"$run"
 
