@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # The release archive: written with its SHA-256 by the package_source
-# target, with an IDE's build folder and clangd's cache in the checkout;
+# target, with an IDE's build folder and clangd's cache in the checkout,
+# and the same bytes from another clone with other file times;
 # holding exactly the tracked files and their list, under
 # boundedstack-<version>/ (and so the tree whose tests passed in the earlier
 # steps); the README's run command works in it unpacked, and made again
@@ -34,7 +35,7 @@ tracked=$( (git ls-files && echo .archive-files) | sort)
 holds_the_tracked_files() {
   local listed
   listed=$(tar -tzf "$1")
-  if ! diff <(echo "$tracked") <(sed "s|^$name/||" <<<"$listed" | sort); then
+  if ! diff <(echo "$tracked") <(sed "s|^$name/||" <<<"$listed" | grep -v '/$\|^$' | sort); then
     echo "$1 holds other files than git tracks (> in the archive, < tracked only)" >&2
     return 1
   fi
@@ -44,6 +45,19 @@ holds_the_tracked_files "$archive"
 truncated=$(scratch)/truncated.tar.gz
 head -c 2000 "$archive" >"$truncated"
 expect_failure "an archive that tar cannot read to its end" holds_the_tracked_files "$truncated"
+
+# The same bytes from another clone of the commit, whose files have other
+# times, made at least a second later.
+other=$(scratch)
+git clone -q . "$other/clone"
+git -C "$other/clone" ls-files -z | (cd "$other/clone" && xargs -0 touch -d '2001-02-03 04:05:06')
+sleep 1
+cmake -S "$other/clone" -B "$other/build" -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_BENCH=OFF \
+  -DBOUNDEDSTACK_DEMO=OFF >/dev/null
+cmake --build "$other/build" --target package_source >/dev/null
+cmp "$archive" "$other/build/$name.tar.gz"
+cmp "$archive.sha256" "$other/build/$name.tar.gz.sha256"
+echo "made again from another clone with other file times: the same bytes, $(cut -d ' ' -f 1 "$archive.sha256")"
 
 unpacked=$(scratch)
 tar -xzf "$archive" -C "$unpacked"

@@ -8,15 +8,18 @@
 #         -DGIT=<git, or empty> -P release-archive.cmake
 cmake_minimum_required(VERSION 3.20)
 
-# The tracked files, where TREE is a git checkout and git is there.
+# The files of the commit checked out, where TREE is a git checkout and git
+# is there.
 set(files "")
+set(from_git FALSE)
 if(GIT)
-  execute_process(COMMAND ${GIT} -c core.quotePath=false ls-files
+  execute_process(COMMAND ${GIT} -c core.quotePath=false ls-tree -r --name-only HEAD
     WORKING_DIRECTORY ${TREE}
     RESULT_VARIABLE status OUTPUT_VARIABLE listed ERROR_QUIET)
   if(status EQUAL 0)
     string(REGEX REPLACE "\n$" "" listed "${listed}")
     string(REPLACE "\n" ";" files "${listed}")
+    set(from_git TRUE)
   endif()
 endif()
 
@@ -70,32 +73,47 @@ endif()
 list(REMOVE_ITEM files .archive-files)
 list(SORT files)
 
-# The files are copied under NAME/ first, with their permissions, so that
-# the archive's paths start there.
-set(staging ${BUILD}/release-staging)
-file(REMOVE_RECURSE ${staging})
-set(members "")
-foreach(file IN LISTS files)
-  if(NOT EXISTS ${TREE}/${file})
-    message(FATAL_ERROR "${file} is tracked but missing from the tree")
-  endif()
-  get_filename_component(folder ${NAME}/${file} DIRECTORY)
-  file(COPY ${TREE}/${file} DESTINATION ${staging}/${folder})
-  string(APPEND members "${NAME}/${file}\n")
-endforeach()
+set(archive ${BUILD}/${NAME}.tar.gz)
 # The list of the files, for an archive made again from this one.
 list(JOIN files "\n" listed)
-file(WRITE ${staging}/${NAME}/.archive-files "${listed}\n")
-string(APPEND members "${NAME}/.archive-files\n")
-file(WRITE ${staging}/members.txt "${members}")
+set(made FALSE)
+# From a git checkout, git archive writes the commit's files with the
+# commit's time, owner root and fixed permissions, in git's order, gzipped
+# with no time or name in the header: the same bytes from any clone of the
+# commit, made at any time. Adding the list needs git 2.39.
+if(from_git)
+  execute_process(COMMAND ${GIT} archive --format=tar.gz --prefix=${NAME}/
+      "--add-virtual-file=${NAME}/.archive-files:${listed}\n" -o ${archive} HEAD
+    WORKING_DIRECTORY ${TREE} RESULT_VARIABLE status ERROR_QUIET)
+  if(status EQUAL 0)
+    set(made TRUE)
+  endif()
+endif()
 
-set(archive ${BUILD}/${NAME}.tar.gz)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
-    --files-from=members.txt
-  WORKING_DIRECTORY ${staging} RESULT_VARIABLE status)
-file(REMOVE_RECURSE ${staging})
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "could not write ${archive}")
+# Otherwise the files are copied under NAME/ first, with their permissions,
+# so that the archive's paths start there.
+if(NOT made)
+  set(staging ${BUILD}/release-staging)
+  file(REMOVE_RECURSE ${staging})
+  set(members "")
+  foreach(file IN LISTS files)
+    if(NOT EXISTS ${TREE}/${file})
+      message(FATAL_ERROR "${file} is tracked but missing from the tree")
+    endif()
+    get_filename_component(folder ${NAME}/${file} DIRECTORY)
+    file(COPY ${TREE}/${file} DESTINATION ${staging}/${folder})
+    string(APPEND members "${NAME}/${file}\n")
+  endforeach()
+  file(WRITE ${staging}/${NAME}/.archive-files "${listed}\n")
+  string(APPEND members "${NAME}/.archive-files\n")
+  file(WRITE ${staging}/members.txt "${members}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
+      --files-from=members.txt
+    WORKING_DIRECTORY ${staging} RESULT_VARIABLE status)
+  file(REMOVE_RECURSE ${staging})
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "could not write ${archive}")
+  endif()
 endif()
 file(SHA256 ${archive} hash)
 file(WRITE ${archive}.sha256 "${hash}  ${NAME}.tar.gz\n")

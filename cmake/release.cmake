@@ -4,10 +4,11 @@
 # The release archive: `cmake --build <build> --target package_source` writes
 # boundedstack-<version>.tar.gz and its SHA-256 into the build folder. It
 # holds the files of the source tree and nothing else, and their list,
-# .archive-files: in a git checkout the tracked files, as `git ls-files`
-# lists them; in an unpacked archive, the files its .archive-files lists;
-# in any other tree without git, every file but build folders and what
-# .gitignore leaves out. cmake/release-archive.cmake does the work.
+# .archive-files: in a git checkout the files of the commit checked out,
+# written by git archive, so that any clone of one commit makes the same
+# bytes at any time; in an unpacked archive, the files its .archive-files
+# lists; in any other tree without git, every file but build folders and
+# what .gitignore leaves out. cmake/release-archive.cmake does the work.
 
 find_package(Git QUIET)
 # Releases up to 2.0.0 made the archive with CPack, whose configuration left
