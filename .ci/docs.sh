@@ -4,8 +4,9 @@
 #
 # scripts/check-docs on the tree, with the library of build/; then on copies
 # of the tree with a fault planted in the docs, on which it must fail: an
-# example's output that differs from what the example writes, and a preset
-# that CONTRIBUTING.md leaves out.
+# example's output that differs from what the example writes, a preset
+# that CONTRIBUTING.md leaves out, and a CHANGELOG whose newest release is
+# another version than the headers'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -30,3 +31,6 @@ copy=$(planted_copy docs/api.md '/^```text$/{n;s/$/ and more/;:a;n;ba}')
 expect_failure "an example whose output differs" "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy CONTRIBUTING.md 's/`cortex-m3`/the bare-metal preset/g')
 expect_failure "a preset CONTRIBUTING.md does not name" "$copy/scripts/check-docs" "$PWD/build"
+copy=$(planted_copy CHANGELOG.md '0,/^## \[[0-9.]*\]/s/^## \[[0-9.]*\]/## [9.9.9]/')
+expect_failure "a CHANGELOG whose newest release is not the headers' version" \
+  "$copy/scripts/check-docs" "$PWD/build"
