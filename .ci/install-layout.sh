@@ -42,19 +42,21 @@ if [[ "$installed" != "$expected" ]]; then
 fi
 echo "Release and Debug installed side by side, in lib64"
 
-for config in Release Debug; do
+# Each build type of a consumer links the library users expect: Debug the
+# d one, every other (and none) the release one.
+for config in Release Debug RelWithDebInfo MinSizeRel ""; do
   library=libboundedstack.a
   [[ $config == Debug ]] && library=libboundedstackd.a
   build=$(scratch)
-  cmake -S examples -B "$build" -DCMAKE_BUILD_TYPE=$config \
+  cmake -S examples -B "$build" -DCMAKE_BUILD_TYPE="$config" \
     -Dboundedstack_DIR="$prefix/lib64/cmake/boundedstack" >/dev/null
   linked=$(cmake --build "$build" --verbose | grep -o "lib64/libboundedstack[d]*\.a" | sort -u)
   if [[ "$linked" != "lib64/$library" ]]; then
-    echo "a $config consumer linked ${linked:-no boundedstack library}, not $library" >&2
+    echo "a ${config:-no build type} consumer linked ${linked:-no boundedstack library}, not $library" >&2
     exit 1
   fi
   check_output "$build/stack-example" examples/expected-output.txt
-  echo "a $config consumer links $library"
+  echo "a consumer of ${config:-no build type} links $library"
 done
 
 # Each .pc file names the prefix's lib64 as its libdir, and a program built
