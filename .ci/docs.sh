@@ -5,8 +5,9 @@
 # scripts/check-docs on the tree, with the library of build/; then on copies
 # of the tree with a fault planted in the docs, on which it must fail: an
 # example's output that differs from what the example writes, a preset
-# that CONTRIBUTING.md leaves out, and a CHANGELOG whose newest release is
-# another version than the headers'.
+# that CONTRIBUTING.md leaves out, an exported function docs/abi.md leaves
+# out, a constant quoted with another value than the code's, and a
+# CHANGELOG whose newest release is another version than the headers'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -31,6 +32,11 @@ copy=$(planted_copy docs/api.md '/^```text$/{n;s/$/ and more/;:a;n;ba}')
 expect_failure "an example whose output differs" "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy CONTRIBUTING.md 's/`cortex-m3`/the bare-metal preset/g')
 expect_failure "a preset CONTRIBUTING.md does not name" "$copy/scripts/check-docs" "$PWD/build"
+copy=$(planted_copy docs/abi.md 's/`reportEmpty`/the empty report/g')
+expect_failure "an exported function docs/abi.md does not name" \
+  "$copy/scripts/check-docs" "$PWD/build"
+copy=$(planted_copy docs/abi.md 's/`kInlineVectorSlots` (32)/`kInlineVectorSlots` (64)/')
+expect_failure "a constant quoted with another value" "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy CHANGELOG.md '0,/^## \[[0-9.]*\]/s/^## \[[0-9.]*\]/## [9.9.9]/')
 expect_failure "a CHANGELOG whose newest release is not the headers' version" \
   "$copy/scripts/check-docs" "$PWD/build"

@@ -90,7 +90,8 @@ fi
 echo "$dll: exports the API only; needs $needed"
 
 # Installed into a prefix, and found there by the example, through the
-# prefix as a root of the toolchain's. The example writes its lines through
+# prefix as a root of the toolchain's; the example's build copies the DLL
+# beside it, as the docs show. The example writes its lines through
 # a text-mode standard output, so each "\n" arrives as "\r\n".
 for preset in "${presets[@]}"; do
   prefix=$(scratch)
@@ -99,9 +100,6 @@ for preset in "${presets[@]}"; do
   cmake -S examples -B "$example" --toolchain "$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
   cmake --build "$example" >/dev/null
-  if [[ $preset == windows-shared ]]; then
-    cp "$prefix/bin/libboundedstack.dll" "$example/"
-  fi
   under_wine "$example/stack-example.exe" </dev/null 2>/dev/null | tr -d '\r' |
     cmp - examples/expected-output.txt
   echo "$preset, installed: the example finds the package and runs as expected"
