@@ -41,9 +41,10 @@ include/boundedstack/stack_ptr.h
 include/boundedstack/version.h
 lib/cmake/boundedstack/boundedstack-config-version.cmake
 lib/cmake/boundedstack/boundedstack-config.cmake
-lib/cmake/boundedstack/boundedstack-targets-release.cmake
-lib/cmake/boundedstack/boundedstack-targets.cmake
+lib/cmake/boundedstack/boundedstack-$kind-targets-release.cmake
+lib/cmake/boundedstack/boundedstack-$kind-targets.cmake
 $library
+lib/pkgconfig/boundedstack-$kind.pc
 lib/pkgconfig/boundedstack.pc"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$installed" != "$(sort <<<"$expected")" ]]; then
@@ -51,7 +52,7 @@ if [[ "$installed" != "$(sort <<<"$expected")" ]]; then
   diff <(sort <<<"$expected") <(echo "$installed") >&2
   exit 1
 fi
-echo "installed: the library, four headers, the CMake package and the .pc file"
+echo "installed: the library, five headers, the CMake package and the .pc files"
 
 outside=$(scratch)
 cp -r examples tests/packaging/* "$outside/"

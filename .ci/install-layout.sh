@@ -27,12 +27,14 @@ include/boundedstack/stack_ptr.h
 include/boundedstack/version.h
 lib64/cmake/boundedstack/boundedstack-config-version.cmake
 lib64/cmake/boundedstack/boundedstack-config.cmake
-lib64/cmake/boundedstack/boundedstack-targets-debug.cmake
-lib64/cmake/boundedstack/boundedstack-targets-release.cmake
-lib64/cmake/boundedstack/boundedstack-targets.cmake
+lib64/cmake/boundedstack/boundedstack-static-targets-debug.cmake
+lib64/cmake/boundedstack/boundedstack-static-targets-release.cmake
+lib64/cmake/boundedstack/boundedstack-static-targets.cmake
 lib64/libboundedstack.a
 lib64/libboundedstackd.a
+lib64/pkgconfig/boundedstack-static.pc
 lib64/pkgconfig/boundedstack.pc
+lib64/pkgconfig/boundedstackd-static.pc
 lib64/pkgconfig/boundedstackd.pc"
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [[ "$installed" != "$expected" ]]; then
@@ -84,3 +86,54 @@ planted=$(scratch)
 cp -r "$prefix/." "$planted"
 sed -i 's|^libdir=\(.*\)/lib64$|libdir=\1/lib|' "$planted"/lib64/pkgconfig/*.pc
 expect_failure "a .pc file whose libdir is lib" check_pc_files "$planted"
+
+# The static and the shared library in one prefix, installed both ways
+# round: neither takes the other away, and a consumer gets the kind it asks
+# for, as a component or through its BUILD_SHARED_LIBS, and through
+# pkg-config's boundedstack-static and boundedstack-shared.
+needs build "$readme_step"
+needs build-shared "$shared_step"
+consumer=$(scratch)
+cat >"$consumer/CMakeLists.txt" <<'CODE'
+cmake_minimum_required(VERSION 3.20)
+project(kind-consumer CXX)
+find_package(boundedstack 2 CONFIG REQUIRED ${KIND})
+add_executable(stack-example ${SOURCE})
+target_link_libraries(stack-example PRIVATE boundedstack::boundedstack)
+CODE
+# Whether the program $1 runs the shared library ("shared") or none.
+kind_of() {
+  if readelf -d "$1" | grep -q 'NEEDED.*libboundedstack'; then echo shared; else echo static; fi
+}
+for order in "build build-shared" "build-shared build"; do
+  prefix=$(scratch)
+  for build in $order; do
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+  done
+  for way in "static -DKIND=static" "shared -DKIND=shared" "static -DBUILD_SHARED_LIBS=OFF" \
+    "shared -DBUILD_SHARED_LIBS=ON" "static"; do
+    read -r wanted flag <<<"$way"
+    build=$(scratch)
+    cmake -S "$consumer" -B "$build" -DCMAKE_PREFIX_PATH="$prefix" \
+      -DSOURCE="$PWD/examples/stack_example.cpp" -DCMAKE_BUILD_RPATH="$prefix/lib" \
+      ${flag:+"$flag"} >/dev/null
+    cmake --build "$build" >/dev/null
+    if [[ $(kind_of "$build/stack-example") != "$wanted" ]]; then
+      echo "installed as $order, a consumer with ${flag:-nothing asked} did not get the $wanted library" >&2
+      exit 1
+    fi
+    check_output "$build/stack-example" examples/expected-output.txt
+  done
+  for wanted in static shared; do
+    read -ra package_flags <<<"$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" \
+      pkg-config --cflags --libs "boundedstack-$wanted")"
+    "${CXX:-c++}" -std=c++11 "${extra_flags[@]}" examples/stack_example.cpp \
+      "${package_flags[@]}" -Wl,-rpath,"$prefix/lib" -o "$prefix/$wanted-example"
+    if [[ $(kind_of "$prefix/$wanted-example") != "$wanted" ]]; then
+      echo "installed as $order, pkg-config's boundedstack-$wanted did not give the $wanted library" >&2
+      exit 1
+    fi
+    check_output "$prefix/$wanted-example" examples/expected-output.txt
+  done
+  echo "static and shared installed as $order: each consumer gets the kind it asks for"
+done

@@ -12,10 +12,19 @@ include(CMakePackageConfigHelpers)
 set(boundedstack_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/boundedstack)
 set(boundedstack_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# The static and the shared library can share a prefix: each kind installs
+# its targets under a name of its own, and the package's config file picks
+# one (see boundedstack-config.cmake.in).
+if(boundedstack_type STREQUAL "SHARED_LIBRARY")
+  set(boundedstack_kind shared)
+else()
+  set(boundedstack_kind static)
+endif()
 install(TARGETS boundedstack EXPORT boundedstack-targets)
 install(FILES ${BOUNDEDSTACK_HEADERS}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/boundedstack)
 install(EXPORT boundedstack-targets NAMESPACE boundedstack::
+  FILE boundedstack-${boundedstack_kind}-targets.cmake
   DESTINATION ${boundedstack_config_dir})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack-config.cmake.in
@@ -47,9 +56,20 @@ foreach(dir LIBDIR INCLUDEDIR)
 endforeach()
 # One .pc file for each configuration, named as its library is: pkg-config
 # has no configurations, so a Debug install gives boundedstackd.pc, beside
-# the boundedstack.pc of any other.
+# the boundedstack.pc of any other. Each is installed under the kind's name
+# too (boundedstack-static.pc, boundedstack-shared.pc), which stays when
+# the other kind is installed into the same prefix; the plain name is the
+# kind installed last. A static library is named by its file, so that it is
+# linked even where the shared one lies beside it.
+if(boundedstack_kind STREQUAL "static")
+  set(BOUNDEDSTACK_PC_LIBS "\${libdir}/$<TARGET_FILE_NAME:boundedstack>")
+else()
+  set(BOUNDEDSTACK_PC_LIBS "-L\${libdir} -l$<TARGET_FILE_BASE_NAME:boundedstack>")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack.pc.in
   ${PROJECT_BINARY_DIR}/boundedstack.pc.in @ONLY)
 set(boundedstack_pc "${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/$<TARGET_FILE_BASE_NAME:boundedstack>.pc")
 file(GENERATE OUTPUT ${boundedstack_pc} INPUT ${PROJECT_BINARY_DIR}/boundedstack.pc.in)
 install(FILES ${boundedstack_pc} DESTINATION ${boundedstack_pc_dir})
+install(FILES ${boundedstack_pc} DESTINATION ${boundedstack_pc_dir}
+  RENAME $<TARGET_FILE_BASE_NAME:boundedstack>-${boundedstack_kind}.pc)
