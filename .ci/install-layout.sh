@@ -4,10 +4,11 @@
 #
 # A Release and a Debug install share one prefix, with the library folder
 # given as lib64: both libraries, both CMake configurations and both .pc
-# files are there, each CMake configuration of a consumer links its own,
-# and pkg-config finds each library in lib64, which the check must not find
-# in lib. (Debian's CMake does not look
-# in lib64 for packages, so the consumers name the package's folder.)
+# files are there; a Debug consumer links the Debug library, one of any
+# other build type (or none) the Release one; and pkg-config finds each
+# library in lib64, which the check must not find in lib. (Debian's CMake
+# does not look in lib64 for packages, so the consumers name the package's
+# folder.) Then the static and the shared library share a prefix too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
