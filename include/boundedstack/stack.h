@@ -143,10 +143,17 @@ constexpr std::int32_t kInlineSlots = 4;
 // library: clang gives comparisons of these vectors there a meaning of
 // its own unless told -faltivec-src-compat=gcc, which a caller's build
 // cannot be asked for.
+//
+// The two forms have names of their own (an inline namespace each), so
+// that in a program whose units see this header differently (one built
+// with -mfpu=neon and one without, or one with BOUNDEDSTACK_SCALAR_SEARCH)
+// each unit's search and contains call the form it was built with, whichever
+// copy of each inline function the linker keeps.
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
 #define BOUNDEDSTACK_INLINE_VECTORS 1
+inline namespace inline_vectors16 {
 
 constexpr std::int32_t kInlineVectorSlots = 32;
 
@@ -187,6 +194,7 @@ inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
 
 constexpr std::int32_t kInlineLimit = kInlineVectorSlots;
 #else
+inline namespace inline_scalar {
 constexpr std::int32_t kInlineLimit = kInlineSlots;
 #endif
 
@@ -206,6 +214,7 @@ inline bool heldAboveBottom(const std::int32_t* items, std::int32_t size,
 #endif
 }
 
+}  // namespace inline_vectors16 or inline_scalar
 }  // namespace stack_internal
 
 // Puts `value` on top. On a full stack writes "Stack is full\n" and leaves the

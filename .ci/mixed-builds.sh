@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the boundedstack authors
+# SPDX-License-Identifier: MIT
+#
+# Programs whose units see stack.h differently: one unit asks by search and
+# one by contains, one of them built with vector registers and the other
+# without (x86-64 with and without BOUNDEDSTACK_SCALAR_SEARCH, against
+# build/'s library; 32-bit ARM with and without -mfpu=neon, against
+# build-armhf/'s, under qemu-arm), each way round, at -O0 and -O2, linked in
+# both orders. Every answer must be right at every count from 1 to 40. The
+# check must fail on the header with its two forms under one name, as
+# 2.1.0 had them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source .ci/common.sh
+needs build "$readme_step"
+needs_preset armhf
+
+# Builds and runs every mix with the compiler command $1 (a string), the
+# flags $2 and $3 of the two forms, the library $4 and the emulator $5 (a
+# string, or empty), taking the headers from $6; fails on any wrong answer.
+check_mixes() {
+  local compile=$1 with=$2 without=$3 library=$4 emulator=$5 include=$6
+  local out opt search_flags contains_flags order objects answer
+  out=$(scratch)
+  for opt in -O0 -O2; do
+    for forms in "$with|$without" "$without|$with"; do
+      search_flags=${forms%%|*}
+      contains_flags=${forms##*|}
+      # shellcheck disable=SC2086
+      $compile $opt -std=c++11 -I"$include" $search_flags -c tests/mixed/ask_search.cpp -o "$out/s.o"
+      # shellcheck disable=SC2086
+      $compile $opt -std=c++11 -I"$include" $contains_flags -c tests/mixed/ask_contains.cpp -o "$out/c.o"
+      # shellcheck disable=SC2086
+      $compile $opt -std=c++11 -I"$include" -Iinclude -c tests/mixed/mixed_main.cpp -o "$out/m.o"
+      for order in "s c" "c s"; do
+        objects=("$out/m.o")
+        for unit in $order; do objects+=("$out/$unit.o"); done
+        # shellcheck disable=SC2086
+        $compile "${objects[@]}" "$library" -o "$out/mixed"
+        # shellcheck disable=SC2086
+        if ! answer=$($emulator "$out/mixed"); then
+          printf '%s\n' "$answer" | tail -n 20
+          echo "$opt, search built with '${search_flags:-nothing}', contains with" \
+            "'${contains_flags:-nothing}', linked as $order: wrong answers" >&2
+          return 1
+        fi
+      done
+    done
+  done
+  echo "$compile: every mix of '$with' and '${without:-nothing}' answers right"
+}
+
+check_mixes g++ -DBOUNDEDSTACK_SCALAR_SEARCH "" build/libboundedstack.a "" include
+armhf="clang++ --target=arm-linux-gnueabihf -march=armv7-a -mfloat-abi=hard"
+check_mixes "$armhf" -mfpu=neon -mfpu=vfpv3-d16 build-armhf/libboundedstack.a \
+  "qemu-arm -L /usr/arm-linux-gnueabihf" include
+
+# The header with its two forms under one name, as 2.1.0 had them.
+old=$(scratch)
+mkdir -p "$old/boundedstack"
+cp include/boundedstack/*.h "$old/boundedstack/"
+sed -i '/^inline namespace inline_vectors16 {$/d; /^inline namespace inline_scalar {$/d;
+  /^}  \/\/ namespace inline_vectors16 or inline_scalar$/d' "$old/boundedstack/stack.h"
+if cmp -s include/boundedstack/stack.h "$old/boundedstack/stack.h"; then
+  echo "cannot take the names of the two forms out of stack.h" >&2
+  exit 1
+fi
+expect_failure "the two forms under one name" \
+  check_mixes g++ -DBOUNDEDSTACK_SCALAR_SEARCH "" build/libboundedstack.a "" "$old"
