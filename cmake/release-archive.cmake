@@ -1,17 +1,24 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 
-# Writes BUILD/NAME.tar.gz, whose files sit under NAME/, and beside it
-# NAME.tar.gz.sha256 in the form `sha256sum --check` reads. Run by the
+# Writes BUILD/NAME.tar.gz, whose files sit under NAME/, beside it
+# NAME.tar.gz.sha256 in the form `sha256sum --check` reads, and the file
+# name of the archive into BUILD/release-archive.txt. Run by the
 # package_source target as
-#   cmake -DTREE=<source tree> -DBUILD=<build folder> -DNAME=<name>
-#         -DGIT=<git, or empty> -P release-archive.cmake
+#   cmake -DTREE=<source tree> -DBUILD=<build folder> -DPROJECT=<name>
+#         -DVERSION=<version> -DGIT=<git, or empty> -P release-archive.cmake
+#
+# NAME is PROJECT-VERSION for the commit tagged vVERSION, the release, and
+# PROJECT-VERSION-dev+g<commit> for any other; an unpacked archive keeps the
+# name it was made with, which it holds in .archive-name; a tree with
+# neither git nor that is PROJECT-VERSION-dev.
 cmake_minimum_required(VERSION 3.20)
 
 # The files of the commit checked out, where TREE is a git checkout and git
 # is there.
 set(files "")
 set(from_git FALSE)
+set(NAME ${PROJECT}-${VERSION}-dev)
 if(GIT)
   execute_process(COMMAND ${GIT} -c core.quotePath=false ls-tree -r --name-only HEAD
     WORKING_DIRECTORY ${TREE}
@@ -20,6 +27,15 @@ if(GIT)
     string(REGEX REPLACE "\n$" "" listed "${listed}")
     string(REPLACE "\n" ";" files "${listed}")
     set(from_git TRUE)
+    execute_process(COMMAND ${GIT} tag --points-at HEAD --list v${VERSION}
+      WORKING_DIRECTORY ${TREE} OUTPUT_VARIABLE tag OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    execute_process(COMMAND ${GIT} rev-parse --short=12 HEAD
+      WORKING_DIRECTORY ${TREE} OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(tag STREQUAL "v${VERSION}")
+      set(NAME ${PROJECT}-${VERSION})
+    else()
+      set(NAME ${PROJECT}-${VERSION}-dev+g${commit})
+    endif()
   endif()
 endif()
 
@@ -27,6 +43,9 @@ endif()
 # .archive-files: a folder of the user's own, whatever its name, stays out.
 if(NOT files AND EXISTS ${TREE}/.archive-files)
   file(STRINGS ${TREE}/.archive-files files)
+  if(EXISTS ${TREE}/.archive-name)
+    file(STRINGS ${TREE}/.archive-name NAME LIMIT_COUNT 1)
+  endif()
 endif()
 # Otherwise every file, but for build folders (any folder holding a
 # CMakeCache.txt, this one among them) and what the top .gitignore leaves
@@ -70,7 +89,7 @@ if(NOT files)
     endif()
   endforeach()
 endif()
-list(REMOVE_ITEM files .archive-files)
+list(REMOVE_ITEM files .archive-files .archive-name)
 list(SORT files)
 
 set(archive ${BUILD}/${NAME}.tar.gz)
@@ -83,7 +102,8 @@ set(made FALSE)
 # commit, made at any time. Adding the list needs git 2.39.
 if(from_git)
   execute_process(COMMAND ${GIT} archive --format=tar.gz --prefix=${NAME}/
-      "--add-virtual-file=${NAME}/.archive-files:${listed}\n" -o ${archive} HEAD
+      "--add-virtual-file=${NAME}/.archive-files:${listed}\n"
+      "--add-virtual-file=${NAME}/.archive-name:${NAME}\n" -o ${archive} HEAD
     WORKING_DIRECTORY ${TREE} RESULT_VARIABLE status ERROR_QUIET)
   if(status EQUAL 0)
     set(made TRUE)
@@ -105,7 +125,8 @@ if(NOT made)
     string(APPEND members "${NAME}/${file}\n")
   endforeach()
   file(WRITE ${staging}/${NAME}/.archive-files "${listed}\n")
-  string(APPEND members "${NAME}/.archive-files\n")
+  file(WRITE ${staging}/${NAME}/.archive-name "${NAME}\n")
+  string(APPEND members "${NAME}/.archive-files\n${NAME}/.archive-name\n")
   file(WRITE ${staging}/members.txt "${members}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E tar czf ${archive} --format=gnutar
       --files-from=members.txt
@@ -117,5 +138,6 @@ if(NOT made)
 endif()
 file(SHA256 ${archive} hash)
 file(WRITE ${archive}.sha256 "${hash}  ${NAME}.tar.gz\n")
+file(WRITE ${BUILD}/release-archive.txt "${NAME}.tar.gz\n")
 list(LENGTH files count)
 message(STATUS "${archive}: ${count} files")

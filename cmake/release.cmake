@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # The release archive: `cmake --build <build> --target package_source` writes
-# boundedstack-<version>.tar.gz and its SHA-256 into the build folder. It
+# boundedstack-<version>.tar.gz and its SHA-256 into the build folder, and
+# the archive's file name into release-archive.txt. Only the commit tagged
+# v<version> is the release: any other names itself
+# boundedstack-<version>-dev+g<commit>. It
 # holds the files of the source tree and nothing else, and their list,
 # .archive-files: in a git checkout the files of the commit checked out,
 # written by git archive, so that any clone of one commit makes the same
@@ -18,9 +21,10 @@ add_custom_target(package_source
   COMMAND ${CMAKE_COMMAND}
     -DTREE=${PROJECT_SOURCE_DIR}
     -DBUILD=${PROJECT_BINARY_DIR}
-    -DNAME=${PROJECT_NAME}-${PROJECT_VERSION}
+    -DPROJECT=${PROJECT_NAME}
+    -DVERSION=${PROJECT_VERSION}
     "-DGIT=${GIT_EXECUTABLE}"
     -P ${PROJECT_SOURCE_DIR}/cmake/release-archive.cmake
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-  COMMENT "Writing ${PROJECT_NAME}-${PROJECT_VERSION}.tar.gz and its SHA-256"
+  COMMENT "Writing the release archive and its SHA-256"
   VERBATIM)
