@@ -5,8 +5,9 @@
 # Windows, cross-compiled with mingw-w64 and run under wine64: the windows
 # (static) and windows-shared (DLL) presets with the whole suite;
 # stack-demo.exe writing the demonstration's bytes exactly, with status 0;
-# the DLL exporting the API alone; and each build installed and used by
-# the example through find_package from outside the tree.
+# the DLL exporting the API alone; and each build installed and used
+# through find_package from outside the tree, by the example and by a
+# consumer made from the CMake lines docs/platforms.md gives.
 #
 # wine runs from a prefix of its own, with a server that stays up for the
 # whole step, so that each test program starts faster: started with its
@@ -89,10 +90,28 @@ if [[ $needed != "KERNEL32.dll msvcrt.dll " ]]; then
 fi
 echo "$dll: exports the API only; needs $needed"
 
-# Installed into a prefix, and found there by the example, through the
-# prefix as a root of the toolchain's; the example's build copies the DLL
-# beside it, as the docs show. The example writes its lines through
-# a text-mode standard output, so each "\n" arrives as "\r\n".
+# A consumer made as docs/platforms.md says: its CMake lines for Windows as
+# they stand, around the example's program.
+consumer=$(scratch)
+{
+  echo 'cmake_minimum_required(VERSION 3.21)'
+  echo 'project(your-app LANGUAGES CXX)'
+  echo 'add_executable(your-app main.cpp)'
+  awk '/^```cmake$/ { block = ""; inside = 1; next }
+    inside && /^```$/ { inside = 0; if (block ~ /TARGET_RUNTIME_DLLS/) printf "%s", block; next }
+    inside { block = block $0 "\n" }' docs/platforms.md
+} >"$consumer/CMakeLists.txt"
+cp examples/stack_example.cpp "$consumer/main.cpp"
+if ! grep -q TARGET_RUNTIME_DLLS "$consumer/CMakeLists.txt"; then
+  echo "docs/platforms.md shows no CMake lines that copy the DLLs" >&2
+  exit 1
+fi
+
+# Installed into a prefix, and found there by the example and by the
+# consumer of the docs, through the prefix as a root of the toolchain's;
+# each build copies the DLL beside its program, as the docs show. They
+# write their lines through a text-mode standard output, so each "\n"
+# arrives as "\r\n".
 for preset in "${presets[@]}"; do
   prefix=$(scratch)
   cmake --install "build-$preset" --prefix "$prefix" >/dev/null
@@ -103,4 +122,11 @@ for preset in "${presets[@]}"; do
   under_wine "$example/stack-example.exe" </dev/null 2>/dev/null | tr -d '\r' |
     cmp - examples/expected-output.txt
   echo "$preset, installed: the example finds the package and runs as expected"
+  built=$(scratch)
+  cmake -S "$consumer" -B "$built" --toolchain "$PWD/cmake/toolchains/x86_64-w64-mingw32.cmake" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  cmake --build "$built" >/dev/null
+  under_wine "$built/your-app.exe" </dev/null 2>/dev/null | tr -d '\r' |
+    cmp - examples/expected-output.txt
+  echo "$preset, installed: a consumer made as docs/platforms.md says runs as expected"
 done
