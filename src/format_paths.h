@@ -32,8 +32,27 @@ struct FormatPath {
   bool (*usable)();
 };
 
+// The text of each value from 0 to 99 and its space, padded to four bytes,
+// and its length: what both paths copy for such a value, with no division.
+struct SmallText {
+  char bytes[4];
+  std::int32_t length;
+};
+struct SmallTable {
+  SmallText texts[100];
+};
+extern const SmallTable kSmallTable;
+
+// Writes the text of `value` (below 100) and its space from `out`, and four
+// bytes in all. Returns the end of the text.
+inline char* writeSmall(char* out, std::uint32_t value) {
+  const SmallText& text = kSmallTable.texts[value];
+  __builtin_memcpy(out, text.bytes, sizeof text.bytes);
+  return out + text.length;
+}
+
 // The path for every processor, and the end of every other: values one at
-// a time, two digits a step.
+// a time, those from 0 to 99 from a table, the others two digits a step.
 char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
                      char* out, std::ptrdiff_t room);
 

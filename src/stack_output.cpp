@@ -79,13 +79,39 @@ char* writeDecimal(char* out, std::int32_t value) {
   return end;
 }
 
+constexpr SmallText smallText(int value) {
+  SmallText text{{' ', ' ', ' ', ' '}, value < 10 ? 2 : 3};
+  if (value < 10) {
+    text.bytes[0] = static_cast<char>('0' + value);
+  } else {
+    text.bytes[0] = static_cast<char>('0' + value / 10);
+    text.bytes[1] = static_cast<char>('0' + value % 10);
+  }
+  return text;
+}
+
+constexpr SmallTable smallTable() {
+  SmallTable table{};
+  for (int value = 0; value < 100; ++value) {
+    table.texts[value] = smallText(value);
+  }
+  return table;
+}
+
 }  // namespace
+
+constexpr SmallTable kSmallTable = smallTable();
 
 char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
                      char* out, std::ptrdiff_t room) {
   const char* const limit = out + room;
   const std::int32_t* value = *next;
   for (; value != last && limit - out >= kLongestText; ++value) {
+    const auto small = static_cast<std::uint32_t>(*value);
+    if (small < 100) {
+      out = writeSmall(out, small);
+      continue;
+    }
     out = writeDecimal(out, *value);
     *out++ = ' ';
   }

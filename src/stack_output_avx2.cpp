@@ -175,6 +175,23 @@ __attribute__((target("avx2"))) char* formatEight(const std::int32_t* values,
   return out + total;
 }
 
+// Whether the eight values from `values` are all from 0 to 99, which take
+// two table copies a value, faster than the vector arithmetic.
+__attribute__((target("avx2"))) bool allSmall(const std::int32_t* values) {
+  const __m256i lanes =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
+  const __m256i small =
+      _mm256_cmpeq_epi32(_mm256_min_epu32(lanes, _mm256_set1_epi32(99)), lanes);
+  return _mm256_movemask_epi8(small) == -1;
+}
+
+char* formatEightSmall(const std::int32_t* values, char* out) {
+  for (int i = 0; i < 8; ++i) {
+    out = writeSmall(out, static_cast<std::uint32_t>(values[i]));
+  }
+  return out;
+}
+
 }  // namespace
 
 char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
@@ -185,7 +202,8 @@ char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
   constexpr std::ptrdiff_t kEightLongest = 96;  // 8 times "-2147483648 "
   const std::int32_t* value = *next;
   for (; last - value >= 8 && limit - out >= kEightLongest; value += 8) {
-    out = formatEight(value, out);
+    out = allSmall(value) ? formatEightSmall(value, out)
+                          : formatEight(value, out);
   }
   *next = value;
   return formatOneByOne(next, last, out, limit - out);
