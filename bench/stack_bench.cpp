@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // The stack side by side with what a C++ user would pick instead: a reserved
-// std::vector<int32_t>, with std::find in place of search. Each benchmark is
-// written once and run on both sides. printStack is timed beside the printf
-// loop that writes the same bytes.
+// std::vector<int32_t>, with std::find in place of search, and on x86-64 the
+// SSE2 loop a user would write for search. Each benchmark is written once
+// and run on every side. printStack is timed beside the printf loop and the
+// std::to_chars loop that write the same bytes, and beside the write of
+// those bytes alone, all to one file.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 #endif
 
 #include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +77,47 @@ class VectorSide {
  private:
   std::vector<std::int32_t> values_;
 };
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BOUNDEDSTACK_BENCH_SSE2 1
+// What a user would write for search with SSE2, which every x86-64 has: four
+// registers a step, then the last few one by one. It is in this file, so
+// the compiler may inline it into the loop that times it.
+class Sse2LoopSide {
+ public:
+  explicit Sse2LoopSide(std::int32_t capacity) {
+    values_.reserve(static_cast<std::size_t>(capacity));
+  }
+
+  void push(std::int32_t value) { values_.push_back(value); }
+  std::int32_t search(std::int32_t value) const {
+    const std::int32_t* const slots = values_.data();
+    const auto count = static_cast<std::int32_t>(values_.size());
+    const __m128i wanted = _mm_set1_epi32(value);
+    std::int32_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+      const auto* const block = reinterpret_cast<const __m128i*>(slots + i);
+      const __m128i matches = _mm_or_si128(
+          _mm_or_si128(_mm_cmpeq_epi32(_mm_loadu_si128(block), wanted),
+                       _mm_cmpeq_epi32(_mm_loadu_si128(block + 1), wanted)),
+          _mm_or_si128(_mm_cmpeq_epi32(_mm_loadu_si128(block + 2), wanted),
+                       _mm_cmpeq_epi32(_mm_loadu_si128(block + 3), wanted)));
+      if (_mm_movemask_epi8(matches) != 0) {
+        return value;
+      }
+    }
+    for (; i < count; ++i) {
+      if (slots[i] == value) {
+        return value;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  std::vector<std::int32_t> values_;
+};
+#endif
 
 // A vector on the heap, reached through a pointer as the stack is, and as
 // any container inside another object is: its pointers live in memory.
@@ -180,79 +222,144 @@ void BM_SearchBottom(benchmark::State& state) {
 
 // Spread over the whole range, so that most values take 9 to 11 characters;
 // the extremes are among them.
-std::int32_t mixedValue(std::int32_t i) {
+std::int32_t randomValue(std::int32_t i) {
   if (i % 64 == 0) {
     return i % 128 == 0 ? INT32_MIN : INT32_MAX;
   }
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(i) * 2654435761U);
 }
 
-// Sends standard output to /dev/null while it lives. The benchmark's own
-// report is written between the timed runs, so it still goes where standard
-// output went.
-class OutputToDevNull {
- public:
-  OutputToDevNull() : saved_(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
-    const int devNull = open("/dev/null", O_WRONLY);
-    redirected_ = saved_ >= 0 && devNull >= 0 &&
-                  dup2(devNull, STDOUT_FILENO) == STDOUT_FILENO;
-    if (devNull >= 0) {
-      close(devNull);
-    }
-  }
-  OutputToDevNull(const OutputToDevNull&) = delete;
-  OutputToDevNull& operator=(const OutputToDevNull&) = delete;
-  ~OutputToDevNull() {
-    std::fflush(stdout);
-    if (saved_ >= 0) {
-      dup2(saved_, STDOUT_FILENO);
-      close(saved_);
-    }
-  }
+// One or two digits each.
+std::int32_t smallValue(std::int32_t i) {
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(i) * 37U) % 100U);
+}
 
-  bool redirected() const { return redirected_; }
+// The file on disk that the printing benchmarks write to, made once for the
+// process and filled to kBytes, so that every write lands on pages the
+// system already has: what is timed is the formatting and the copy into the
+// system's cache, not the growth of a file. A benchmark writes from its
+// start again whenever it is past half of that.
+class ScratchFile {
+ public:
+  static constexpr long kBytes = 32L << 20;
+
+  static ScratchFile& get() {
+    static ScratchFile file;
+    return file;
+  }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  std::FILE* stream() const { return file_; }
+  bool pastHalf() const { return std::ftell(file_) > kBytes / 2; }
+  void restart() const { std::rewind(file_); }
 
  private:
-  int saved_;
-  bool redirected_ = false;
+  ScratchFile() : file_(std::tmpfile()) {
+    if (file_ == nullptr) {
+      return;
+    }
+    const std::vector<char> zeros(1 << 20);
+    for (long written = 0; written < kBytes; written += 1 << 20) {
+      std::fwrite(zeros.data(), 1, zeros.size(), file_);
+    }
+    std::fflush(file_);
+    restart();
+  }
+  // Closed, and so deleted, when the process ends.
+  ~ScratchFile() = default;
+
+  std::FILE* file_;
 };
 
 // What printStack replaced: one printf per value.
-void printfLoop(const Stack* stack) {
+void printfLoop(const Stack* stack, std::FILE* out) {
   for (std::int32_t i = 0; i < stack->size; ++i) {
-    std::printf("%" PRId32 " ", stack->items[i]);
+    std::fprintf(out, "%" PRId32 " ", stack->items[i]);
   }
-  std::printf("\n");
+  std::fputc('\n', out);
 }
 
-// Prints a stack of n values spread over the whole range with `print`,
-// standard output sent to /dev/null.
+// What a user would write for the fastest line the standard library can
+// make: std::to_chars into a buffer large enough for the whole line, then one
+// fwrite. The buffer is the caller's, made once.
+void toCharsLoop(const Stack* stack, std::FILE* out, std::vector<char>& text) {
+  const std::size_t longest = static_cast<std::size_t>(stack->size) * 12 + 1;
+  if (text.size() < longest) {
+    text.resize(longest);
+  }
+  char* next = text.data();
+  char* const end = text.data() + text.size();
+  for (std::int32_t i = 0; i < stack->size; ++i) {
+    next = std::to_chars(next, end, stack->items[i]).ptr;
+    *next++ = ' ';
+  }
+  *next++ = '\n';
+  std::fwrite(text.data(), 1, static_cast<std::size_t>(next - text.data()), out);
+}
+
+using Values = std::int32_t (*)(std::int32_t);
+
+// A stack of n values from `values` printed to a scratch file with
+// `print(stack, file)`.
 template <typename Print>
-void printFor(benchmark::State& state, Print print) {
+void printFor(benchmark::State& state, Values values, Print print) {
   const std::int32_t n = sizeOf(state);
   const StackPtr stack = boundedstack::makeStack(n);
-  if (stack == nullptr) {
-    state.SkipWithError("createStack failed");
+  const ScratchFile& file = ScratchFile::get();
+  if (stack == nullptr || file.stream() == nullptr) {
+    state.SkipWithError("no stack or no scratch file");
     return;
   }
   for (std::int32_t i = 0; i < n; ++i) {
-    push(stack.get(), mixedValue(i));
+    push(stack.get(), values(i));
   }
-  const OutputToDevNull devNull;
-  if (!devNull.redirected()) {
-    state.SkipWithError("cannot send standard output to /dev/null");
-    return;
-  }
+  file.restart();
   for (auto _ : state) {
-    print(stack.get());
+    print(stack.get(), file.stream());
+    if (file.pastHalf()) {
+      state.PauseTiming();
+      file.restart();
+      state.ResumeTiming();
+    }
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-template <void (*print)(const Stack*)>
-void BM_Print(benchmark::State& state) {
-  printFor(state, print);
+template <Values values>
+void BM_PrintStack(benchmark::State& state) {
+  printFor(state, values, [](const Stack* stack, std::FILE* out) {
+    boundedstack::printStack(stack, out);
+  });
+}
+
+template <Values values>
+void BM_PrintfLoop(benchmark::State& state) {
+  printFor(state, values, printfLoop);
+}
+
+template <Values values>
+void BM_ToCharsLoop(benchmark::State& state) {
+  std::vector<char> text;
+  printFor(state, values, [&text](const Stack* stack, std::FILE* out) {
+    toCharsLoop(stack, out, text);
+  });
+}
+
+// The floor of every way of printing: the line's bytes, made once, handed
+// to the same file with one fwrite.
+template <Values values>
+void BM_WriteFloor(benchmark::State& state) {
+  std::vector<char> text;
+  std::size_t bytes = 0;
+  printFor(state, values, [&](const Stack* stack, std::FILE* out) {
+    if (bytes == 0) {
+      toCharsLoop(stack, out, text);
+      bytes = static_cast<std::size_t>(
+          std::find(text.begin(), text.end(), '\n') - text.begin()) + 1;
+    }
+    std::fwrite(text.data(), 1, bytes, out);
+  });
 }
 
 // The plainest read of the same slots: an OR of every one, 32 bytes at a
@@ -329,15 +436,13 @@ void BM_SearchPath(benchmark::State& state,
 #endif
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-void printWith(const boundedstack::stack_internal::FormatPath* path,
-               const Stack* stack) {
-  boundedstack::stack_internal::printStackWith(*path, stack, stdout);
-}
-
 // printStack by one of the library's ways of formatting, forced.
+template <Values values>
 void BM_PrintPath(benchmark::State& state,
                   const boundedstack::stack_internal::FormatPath* path) {
-  printFor(state, [path](const Stack* stack) { printWith(path, stack); });
+  printFor(state, values, [path](const Stack* stack, std::FILE* out) {
+    boundedstack::stack_internal::printStackWith(*path, stack, out);
+  });
 }
 #endif
 
@@ -359,6 +464,35 @@ void registerSides(std::initializer_list<Side> sides,
   }
 }
 
+// The printing benchmarks of `values`, named "BM_PrintStack<what>" and so on.
+template <Values values>
+void registerPrinting(const std::string& what,
+                      const std::vector<std::int64_t>& sizes) {
+  const std::string tail = "<" + what + ">";
+  for (const std::int64_t n : sizes) {
+    benchmark::RegisterBenchmark(("BM_PrintStack" + tail).c_str(),
+                                 BM_PrintStack<values>)->Arg(n);
+    benchmark::RegisterBenchmark(("BM_PrintfLoop" + tail).c_str(),
+                                 BM_PrintfLoop<values>)->Arg(n);
+    benchmark::RegisterBenchmark(("BM_ToCharsLoop" + tail).c_str(),
+                                 BM_ToCharsLoop<values>)->Arg(n);
+    benchmark::RegisterBenchmark(("BM_WriteFloor" + tail).c_str(),
+                                 BM_WriteFloor<values>)->Arg(n);
+#ifdef BOUNDEDSTACK_BENCH_PATHS
+    for (int i = 0; i < boundedstack::stack_internal::kFormatPathCount; ++i) {
+      const auto* const path = &boundedstack::stack_internal::kFormatPaths[i];
+      if (path->usable()) {
+        benchmark::RegisterBenchmark(
+            ("BM_PrintPath<" + std::string(path->name) + "," + what + ">")
+                .c_str(),
+            BM_PrintPath<values>, path)
+            ->Arg(n);
+      }
+    }
+#endif
+  }
+}
+
 void registerAll() {
   const std::vector<std::int64_t> few{8, 1024, 1 << 20};
   registerSides({{"BM_PushPop<StackSide>", BM_PushPop<StackSide>},
@@ -370,18 +504,23 @@ void registerAll() {
   registerSides({{"BM_PeekFull<StackSide>", BM_PeekFull<StackSide>},
                  {"BM_PeekFull<VectorSide>", BM_PeekFull<VectorSide>}},
                 few);
+  // Every count up to 64, then every eighth to 256, then long ones.
   std::vector<std::int64_t> held;
-  for (std::int64_t n = 1; n <= 32; ++n) {
+  for (std::int64_t n = 1; n <= 256; n += n < 64 ? 1 : 8) {
     held.push_back(n);
   }
-  held.insert(held.end(), {64, 128, 1024, 16384, 1 << 20, 1 << 24});
+  held.insert(held.end(), {1024, 16384, 1 << 20, 1 << 24});
   registerSides(
       {{"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>},
-       {"BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>}},
+       {"BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>},
+#ifdef BOUNDEDSTACK_BENCH_SSE2
+       {"BM_SearchMissing<Sse2LoopSide>", BM_SearchMissing<Sse2LoopSide>},
+#endif
+      },
       held);
   registerSides({{"BM_SearchBottom<StackSide>", BM_SearchBottom<StackSide>},
                  {"BM_SearchBottom<VectorSide>", BM_SearchBottom<VectorSide>}},
-                held);
+                {1, 4, 8, 32, 33, 64, 256, 1024, 1 << 20});
   registerSides({{"BM_ReadFloor", BM_ReadFloor}},
                 {1024, 16384, 1 << 20, 1 << 24});
 #ifdef BOUNDEDSTACK_BENCH_PATHS
@@ -397,22 +536,8 @@ void registerAll() {
     }
   }
 #endif
-  registerSides({{"BM_Print<printStack>", BM_Print<boundedstack::printStack>},
-                 {"BM_Print<printfLoop>", BM_Print<printfLoop>}},
-                few);
-#ifdef BOUNDEDSTACK_BENCH_PATHS
-  for (const std::int64_t n : few) {
-    for (int i = 0; i < boundedstack::stack_internal::kFormatPathCount; ++i) {
-      const auto* const path = &boundedstack::stack_internal::kFormatPaths[i];
-      if (path->usable()) {
-        benchmark::RegisterBenchmark(
-            (std::string("BM_PrintPath<") + path->name + ">").c_str(),
-            BM_PrintPath, path)
-            ->Arg(n);
-      }
-    }
-  }
-#endif
+  registerPrinting<smallValue>("0..99", few);
+  registerPrinting<randomValue>("random", few);
 }
 
 // Unless the command line says otherwise, each benchmark is timed in nine
