@@ -36,6 +36,7 @@ lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/boundedstack.h
 include/boundedstack/export.h
+include/boundedstack/settings.h
 include/boundedstack/stack.h
 include/boundedstack/stack_ptr.h
 include/boundedstack/version.h

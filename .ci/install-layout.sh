@@ -23,6 +23,7 @@ for config in Release Debug; do
 done
 expected="include/boundedstack/boundedstack.h
 include/boundedstack/export.h
+include/boundedstack/settings.h
 include/boundedstack/stack.h
 include/boundedstack/stack_ptr.h
 include/boundedstack/version.h

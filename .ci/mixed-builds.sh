@@ -60,8 +60,8 @@ check_mixes "$armhf" -mfpu=neon -mfpu=vfpv3-d16 build-armhf/libboundedstack.a \
 old=$(scratch)
 mkdir -p "$old/boundedstack"
 cp include/boundedstack/*.h "$old/boundedstack/"
-sed -i '/^inline namespace inline_vectors16 {$/d; /^inline namespace inline_scalar {$/d;
-  /^}  \/\/ namespace inline_vectors16 or inline_scalar$/d' "$old/boundedstack/stack.h"
+sed -i 's/^#define BOUNDEDSTACK_INLINE_FORM inline_scalar$/#define BOUNDEDSTACK_INLINE_FORM inline_vectors16/' \
+  "$old/boundedstack/stack.h"
 if cmp -s include/boundedstack/stack.h "$old/boundedstack/stack.h"; then
   echo "cannot take the names of the two forms out of stack.h" >&2
   exit 1

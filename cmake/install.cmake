@@ -21,7 +21,7 @@ else()
   set(boundedstack_kind static)
 endif()
 install(TARGETS boundedstack EXPORT boundedstack-targets)
-install(FILES ${BOUNDEDSTACK_HEADERS}
+install(FILES ${BOUNDEDSTACK_HEADERS} ${BOUNDEDSTACK_GENERATED_HEADERS}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/boundedstack)
 install(EXPORT boundedstack-targets NAMESPACE boundedstack::
   FILE boundedstack-${boundedstack_kind}-targets.cmake

@@ -43,6 +43,15 @@
 
 #include "boundedstack/export.h"
 
+// The library's settings that change what callers compile, written by its
+// build and installed with this header; a tree of the sources alone has
+// none, and the defaults hold.
+#if defined(__has_include)
+#if __has_include("boundedstack/settings.h")
+#include "boundedstack/settings.h"
+#endif
+#endif
+
 // [[nodiscard]] where the caller's language has it (C++17 on).
 #if __cplusplus >= 201703L
 #define BOUNDEDSTACK_NODISCARD [[nodiscard]]
@@ -139,21 +148,29 @@ constexpr std::int32_t kInlineSlots = 4;
 // or the z13 vector facility), they also compare up to kInlineVectorSlots
 // held values inline, four at a time: registers' worth from both ends,
 // overlapping in the middle. A library built without vectors defines
-// BOUNDEDSTACK_SCALAR_SEARCH for its callers. POWER's VSX is left to the
+// BOUNDEDSTACK_SCALAR_SEARCH in settings.h. POWER's VSX is left to the
 // library: clang gives comparisons of these vectors there a meaning of
 // its own unless told -faltivec-src-compat=gcc, which a caller's build
 // cannot be asked for.
 //
-// The two forms have names of their own (an inline namespace each), so
-// that in a program whose units see this header differently (one built
-// with -mfpu=neon and one without, or one with BOUNDEDSTACK_SCALAR_SEARCH)
-// each unit's search and contains call the form it was built with, whichever
-// copy of each inline function the linker keeps.
+// The two forms have names of their own, BOUNDEDSTACK_INLINE_FORM (an
+// inline namespace each, here and for search and contains), so that in a
+// program whose units see this header differently (one built with
+// -mfpu=neon and one without, or one with BOUNDEDSTACK_SCALAR_SEARCH) each
+// unit runs the form it was built with, whichever copy of each inline
+// function the linker keeps: a unit built without vectors never runs
+// vector code.
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&      \
     (defined(__GNUC__) || defined(__clang__)) && \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VX__))
 #define BOUNDEDSTACK_INLINE_VECTORS 1
-inline namespace inline_vectors16 {
+#define BOUNDEDSTACK_INLINE_FORM inline_vectors16
+#else
+#define BOUNDEDSTACK_INLINE_FORM inline_scalar
+#endif
+inline namespace BOUNDEDSTACK_INLINE_FORM {
+
+#ifdef BOUNDEDSTACK_INLINE_VECTORS
 
 constexpr std::int32_t kInlineVectorSlots = 32;
 
@@ -194,7 +211,6 @@ inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
 
 constexpr std::int32_t kInlineLimit = kInlineVectorSlots;
 #else
-inline namespace inline_scalar {
 constexpr std::int32_t kInlineLimit = kInlineSlots;
 #endif
 
@@ -214,7 +230,7 @@ inline bool heldAboveBottom(const std::int32_t* items, std::int32_t size,
 #endif
 }
 
-}  // namespace inline_vectors16 or inline_scalar
+}  // namespace BOUNDEDSTACK_INLINE_FORM
 }  // namespace stack_internal
 
 // Puts `value` on top. On a full stack writes "Stack is full\n" and leaves the
@@ -260,26 +276,6 @@ BOUNDEDSTACK_NODISCARD inline bool isEmpty(const Stack* stack) noexcept {
 // Whether a push would be refused (`size` is `capacity`). Writes nothing.
 BOUNDEDSTACK_NODISCARD inline bool isFull(const Stack* stack) noexcept {
   return stack->size == stack->capacity;
-}
-
-// Whether the stack holds `value`, -1 included. Writes nothing and changes
-// nothing; values already popped are never found. Cannot fail.
-BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
-                                            std::int32_t value) {
-  const std::int32_t size = stack->size;
-  if (size == 0) {
-    return false;
-  }
-  // The bottom slot alone first, so that a value found there costs one
-  // comparison; then the rest, inline or in the library.
-  const std::int32_t* const items = stack->items;
-  if (items[0] == value) {
-    return true;
-  }
-  if (size <= stack_internal::kInlineLimit) {
-    return stack_internal::heldAboveBottom(items, size, value);
-  }
-  return stack_internal::holds(items + 1, size - 1, value);
 }
 
 // Puts `value` on top and returns true; on a full stack returns false and
@@ -345,6 +341,30 @@ BOUNDEDSTACK_NODISCARD inline HeldValues held(const Stack* stack) noexcept {
   return HeldValues(stack->items, stack->items + stack->size);
 }
 
+// search and contains run the inline form this unit was built with: an
+// inline namespace of each form's own.
+inline namespace BOUNDEDSTACK_INLINE_FORM {
+
+// Whether the stack holds `value`, -1 included. Writes nothing and changes
+// nothing; values already popped are never found. Cannot fail.
+BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
+                                            std::int32_t value) {
+  const std::int32_t size = stack->size;
+  if (size == 0) {
+    return false;
+  }
+  // The bottom slot alone first, so that a value found there costs one
+  // comparison; then the rest, inline or in the library.
+  const std::int32_t* const items = stack->items;
+  if (items[0] == value) {
+    return true;
+  }
+  if (size <= stack_internal::kInlineLimit) {
+    return stack_internal::heldAboveBottom(items, size, value);
+  }
+  return stack_internal::holds(items + 1, size - 1, value);
+}
+
 // Returns `value` itself when the stack holds it, else -1: for -1 the answer
 // is -1 either way (contains tells). Writes nothing and changes nothing.
 // Cannot fail.
@@ -365,6 +385,8 @@ BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
   // `value` across the call.
   return stack_internal::found(items + 1, size - 1, value);
 }
+
+}  // namespace BOUNDEDSTACK_INLINE_FORM
 
 }  // namespace v2
 }  // namespace boundedstack

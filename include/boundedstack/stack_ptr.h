@@ -51,19 +51,11 @@ inline void pop(const StackPtr& stack) { pop(stack.get()); }
 BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const StackPtr& stack) {
   return peek(stack.get());
 }
-BOUNDEDSTACK_NODISCARD inline std::int32_t search(const StackPtr& stack,
-                                                  std::int32_t value) {
-  return search(stack.get(), value);
-}
 BOUNDEDSTACK_NODISCARD inline bool isEmpty(const StackPtr& stack) noexcept {
   return isEmpty(stack.get());
 }
 BOUNDEDSTACK_NODISCARD inline bool isFull(const StackPtr& stack) noexcept {
   return isFull(stack.get());
-}
-BOUNDEDSTACK_NODISCARD inline bool contains(const StackPtr& stack,
-                                            std::int32_t value) {
-  return contains(stack.get(), value);
 }
 BOUNDEDSTACK_NODISCARD inline bool tryPush(const StackPtr& stack,
                                            std::int32_t value) noexcept {
@@ -80,6 +72,17 @@ BOUNDEDSTACK_NODISCARD inline bool tryPeek(const StackPtr& stack,
 BOUNDEDSTACK_NODISCARD inline HeldValues held(const StackPtr& stack) noexcept {
   return held(stack.get());
 }
+// Of the inline form this unit was built with, as search and contains are.
+inline namespace BOUNDEDSTACK_INLINE_FORM {
+BOUNDEDSTACK_NODISCARD inline std::int32_t search(const StackPtr& stack,
+                                                  std::int32_t value) {
+  return search(stack.get(), value);
+}
+BOUNDEDSTACK_NODISCARD inline bool contains(const StackPtr& stack,
+                                            std::int32_t value) {
+  return contains(stack.get(), value);
+}
+}  // namespace BOUNDEDSTACK_INLINE_FORM
 inline void printStack(const StackPtr& stack) { printStack(stack.get()); }
 inline void printStack(const StackPtr& stack, std::FILE* out) {
   printStack(stack.get(), out);
