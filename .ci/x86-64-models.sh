@@ -17,9 +17,9 @@ needs build-shared "$shared_step"
 
 # Each model, and the paths search and printStack must take on it.
 models=(
-  "Nehalem|16-byte vectors|two digits at a time"
-  "Haswell-noTSX,-avx2|16-byte vectors|two digits at a time"
-  "Haswell-noTSX|AVX2|AVX2"
+  "Nehalem|16-byte vectors, two digits at a time"
+  "Haswell-noTSX,-avx2|16-byte vectors, two digits at a time"
+  "Haswell-noTSX|AVX2"
 )
 
 # Runs the test program $2 under the model $1; its output goes to $3.
@@ -32,7 +32,7 @@ for build in build build-shared; do
   mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -perm -u+x \
     -name 'boundedstack-*test*' | sort)
   for entry in "${models[@]}"; do
-    IFS='|' read -r model search print <<<"$entry"
+    IFS='|' read -r model path <<<"$entry"
     logs=$(scratch)
     status=0
     printf '%s\n' "${programs[@]}" |
@@ -44,14 +44,14 @@ for build in build build-shared; do
       exit 1
     fi
     chosen=$(grep -h 'takes:' "$logs/boundedstack-path-tests.log")
-    if [[ $chosen != *"holds takes: $search"*"printStack takes: $print"* ]]; then
-      printf '%s under %s chose other paths than %s and %s:\n%s\n' \
-        "$build" "$model" "$search" "$print" "$chosen" >&2
+    if [[ $chosen != *"the library takes: $path" ]]; then
+      printf '%s under %s chose another path than %s:\n%s\n' \
+        "$build" "$model" "$path" "$chosen" >&2
       exit 1
     fi
     QEMU_CPU=$model qemu-x86_64 "$build/stack-demo" 2>/dev/null | cmp - tests/demo-output.txt
     echo "$build under $model: $(cat "$logs"/*.log | grep -c '^\[       OK \]') tests" \
-      "in ${#programs[@]} programs passed; search takes $search, printStack $print;" \
+      "in ${#programs[@]} programs passed; search and printStack take $path;" \
       "stack-demo as expected"
   done
 done

@@ -23,6 +23,10 @@ from pathlib import Path
 
 BEGIN = "<!-- The figures below are written by bench/report.py. -->"
 END = "<!-- The figures above are written by bench/report.py. -->"
+# Each plot says whose it is; the tag is split so that this file's own
+# licence is read only from its head.
+LICENCE = ("<!-- SPDX-" "FileCopyrightText: 2026 the boundedstack authors -->\n"
+           "<!-- SPDX-" "License-Identifier: MIT -->")
 COLOURS = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b"]
 
 
@@ -89,7 +93,7 @@ def line_plot(title, ylabel, series, path, reference=1.0):
         return top + (1 - min(y, y1) / y1) * (height - top - bottom)
 
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'font-family="sans-serif" font-size="12">',
+           f'font-family="sans-serif" font-size="12">', LICENCE,
            f'<rect width="{width}" height="{height}" fill="white"/>',
            f'<text x="{left}" y="20" font-size="14">{html.escape(title)}</text>']
     # Every second power of two up to 1024, every fourth beyond.
@@ -136,7 +140,7 @@ def bar_plot(title, groups, path):
         return top + (1 - (math.log10(v) - lo) / (hi - lo)) * (height - top - bottom)
 
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'font-family="sans-serif" font-size="12">',
+           f'font-family="sans-serif" font-size="12">', LICENCE,
            f'<rect width="{width}" height="{height}" fill="white"/>',
            f'<text x="{left}" y="20" font-size="14">{html.escape(title)}</text>']
     for v in (0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50):

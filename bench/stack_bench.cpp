@@ -29,8 +29,7 @@
 #include "boundedstack/stack_ptr.h"
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-#include "format_paths.h"
-#include "search_paths.h"
+#include "paths.h"
 #endif
 
 namespace {
@@ -231,7 +230,8 @@ std::int32_t randomValue(std::int32_t i) {
 
 // One or two digits each.
 std::int32_t smallValue(std::int32_t i) {
-  return static_cast<std::int32_t>((static_cast<std::uint32_t>(i) * 37U) % 100U);
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(i) * 37U) %
+                                   100U);
 }
 
 // The file on disk that the printing benchmarks write to, made once for the
@@ -295,7 +295,8 @@ void toCharsLoop(const Stack* stack, std::FILE* out, std::vector<char>& text) {
     *next++ = ' ';
   }
   *next++ = '\n';
-  std::fwrite(text.data(), 1, static_cast<std::size_t>(next - text.data()), out);
+  std::fwrite(text.data(), 1, static_cast<std::size_t>(next - text.data()),
+              out);
 }
 
 using Values = std::int32_t (*)(std::int32_t);
@@ -356,7 +357,8 @@ void BM_WriteFloor(benchmark::State& state) {
     if (bytes == 0) {
       toCharsLoop(stack, out, text);
       bytes = static_cast<std::size_t>(
-          std::find(text.begin(), text.end(), '\n') - text.begin()) + 1;
+                  std::find(text.begin(), text.end(), '\n') - text.begin()) +
+              1;
     }
     std::fwrite(text.data(), 1, bytes, out);
   });
@@ -417,31 +419,49 @@ void BM_ReadFloor(benchmark::State& state) {
 }
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-// One of the library's ways of searching, forced, on `n` slots that do not
-// hold the value.
-void BM_SearchPath(benchmark::State& state,
-                   const boundedstack::stack_internal::SearchPath* path) {
+using boundedstack::stack_internal::Path;
+
+// The library runs `path` while this lives, and then its own choice.
+class PathInUse {
+ public:
+  explicit PathInUse(const Path& path)
+      : before_(boundedstack::stack_internal::chosenPath()) {
+    boundedstack::stack_internal::usePath(path);
+  }
+  PathInUse(const PathInUse&) = delete;
+  PathInUse& operator=(const PathInUse&) = delete;
+  ~PathInUse() { boundedstack::stack_internal::usePath(before_); }
+
+ private:
+  const Path& before_;
+};
+
+// The library's search (holds) with one of its paths in use, on `n` slots
+// that do not hold the value.
+void BM_SearchPath(benchmark::State& state, const Path* path) {
   const std::int32_t n = sizeOf(state);
   std::vector<std::int32_t> slots(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     slots[static_cast<std::size_t>(i)] = i;
   }
+  const PathInUse inUse(*path);
   std::int32_t value = n;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(path->held(slots.data(), n, value));
+    benchmark::DoNotOptimize(
+        boundedstack::stack_internal::holds(slots.data(), n, value));
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 #endif
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-// printStack by one of the library's ways of formatting, forced.
+// printStack with one of the library's paths in use.
 template <Values values>
-void BM_PrintPath(benchmark::State& state,
-                  const boundedstack::stack_internal::FormatPath* path) {
-  printFor(state, values, [path](const Stack* stack, std::FILE* out) {
-    boundedstack::stack_internal::printStackWith(*path, stack, out);
+void BM_PrintPath(benchmark::State& state, const Path* path) {
+  const PathInUse inUse(*path);
+  printFor(state, values, [](const Stack* stack, std::FILE* out) {
+    boundedstack::printStack(stack, out);
   });
 }
 #endif
@@ -471,16 +491,20 @@ void registerPrinting(const std::string& what,
   const std::string tail = "<" + what + ">";
   for (const std::int64_t n : sizes) {
     benchmark::RegisterBenchmark(("BM_PrintStack" + tail).c_str(),
-                                 BM_PrintStack<values>)->Arg(n);
+                                 BM_PrintStack<values>)
+        ->Arg(n);
     benchmark::RegisterBenchmark(("BM_PrintfLoop" + tail).c_str(),
-                                 BM_PrintfLoop<values>)->Arg(n);
+                                 BM_PrintfLoop<values>)
+        ->Arg(n);
     benchmark::RegisterBenchmark(("BM_ToCharsLoop" + tail).c_str(),
-                                 BM_ToCharsLoop<values>)->Arg(n);
+                                 BM_ToCharsLoop<values>)
+        ->Arg(n);
     benchmark::RegisterBenchmark(("BM_WriteFloor" + tail).c_str(),
-                                 BM_WriteFloor<values>)->Arg(n);
+                                 BM_WriteFloor<values>)
+        ->Arg(n);
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-    for (int i = 0; i < boundedstack::stack_internal::kFormatPathCount; ++i) {
-      const auto* const path = &boundedstack::stack_internal::kFormatPaths[i];
+    for (int i = 0; i < boundedstack::stack_internal::kPathCount; ++i) {
+      const auto* const path = &boundedstack::stack_internal::kPaths[i];
       if (path->usable()) {
         benchmark::RegisterBenchmark(
             ("BM_PrintPath<" + std::string(path->name) + "," + what + ">")
@@ -511,10 +535,11 @@ void registerAll() {
   }
   held.insert(held.end(), {1024, 16384, 1 << 20, 1 << 24});
   registerSides(
-      {{"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>},
-       {"BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>},
+      {
+          {"BM_SearchMissing<StackSide>", BM_SearchMissing<StackSide>},
+          {"BM_SearchMissing<VectorSide>", BM_SearchMissing<VectorSide>},
 #ifdef BOUNDEDSTACK_BENCH_SSE2
-       {"BM_SearchMissing<Sse2LoopSide>", BM_SearchMissing<Sse2LoopSide>},
+          {"BM_SearchMissing<Sse2LoopSide>", BM_SearchMissing<Sse2LoopSide>},
 #endif
       },
       held);
@@ -525,9 +550,9 @@ void registerAll() {
                 {1024, 16384, 1 << 20, 1 << 24});
 #ifdef BOUNDEDSTACK_BENCH_PATHS
   for (const std::int64_t n : {33, 64, 128, 256, 1024, 16384, 1 << 20}) {
-    for (int i = 0; i < boundedstack::stack_internal::kSearchPathCount; ++i) {
-      const auto* const path = &boundedstack::stack_internal::kSearchPaths[i];
-      if (path->usable()) {
+    for (int i = 0; i < boundedstack::stack_internal::kPathCount; ++i) {
+      const auto* const path = &boundedstack::stack_internal::kPaths[i];
+      if (path->usable() && path->longScan != nullptr) {
         benchmark::RegisterBenchmark(
             (std::string("BM_SearchPath<") + path->name + ">").c_str(),
             BM_SearchPath, path)

@@ -21,39 +21,45 @@ constexpr unsigned long long kSavesAvx = 1U << 2;  // XCR0: upper YMM halves
 
 }  // namespace
 
-bool allowsAvx2(const Avx2Report& report) {
+bool hasAvx2(const Reader& read) {
+  unsigned ebx = 0;
+  unsigned ecx = 0;
+  read.cpuid(1, &ebx, &ecx);
   constexpr unsigned kAvxReported = kOsSavesRegisters | kAvx;
+  if ((ecx & kAvxReported) != kAvxReported) {
+    return false;
+  }
   constexpr unsigned long long kSaved = kSavesSse | kSavesAvx;
-  return (report.leaf1Ecx & kAvxReported) == kAvxReported &&
-         (report.xcr0 & kSaved) == kSaved && (report.leaf7Ebx & kAvx2) != 0;
+  if ((read.xgetbv() & kSaved) != kSaved) {
+    return false;
+  }
+  read.cpuid(7, &ebx, &ecx);
+  return (ebx & kAvx2) != 0;
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
-// CPUID's answers differ from one processor to the next, so no one machine
-// takes every branch of what follows. GCOVR_EXCL_BR_START
-bool hasAvx2() {
+namespace {
+
+// Leaf 1 is on every x86-64 processor, and leaf 7 is asked only of one that
+// reports AVX, which has leaf 13 (XSAVE's): neither needs CPUID 0's count
+// of leaves first, as __get_cpuid would ask.
+void cpuid(unsigned leaf, unsigned* ebx, unsigned* ecx) {
   unsigned eax = 0;
-  unsigned ebx = 0;
-  unsigned ecx = 0;
   unsigned edx = 0;
-  Avx2Report report{0, 0, 0};
-  if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0) {
-    report.leaf1Ecx = ecx;
-  }
-  // XGETBV exists only where CPUID says OSXSAVE.
-  if ((report.leaf1Ecx & kOsSavesRegisters) != 0) {
-    unsigned low = 0;
-    unsigned high = 0;
-    __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    report.xcr0 = (static_cast<unsigned long long>(high) << 32) | low;
-  }
-  if (__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx) != 0) {
-    report.leaf7Ebx = ebx;
-  }
-  return allowsAvx2(report);
+  __cpuid_count(leaf, 0, eax, *ebx, *ecx, edx);
 }
-// GCOVR_EXCL_BR_STOP
+
+unsigned long long xgetbv() {
+  unsigned low = 0;
+  unsigned high = 0;
+  __asm__("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+  return (static_cast<unsigned long long>(high) << 32) | low;
+}
+
+}  // namespace
+
+bool hasAvx2() { return hasAvx2(Reader{cpuid, xgetbv}); }
 
 #else
 

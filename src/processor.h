@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // What the processor running the library offers beyond the baseline it was
-// built for: the choice between the library's ways of searching and
-// printing is made from this, once per process.
+// built for: the choice of path (paths.h) is made from this, once per
+// process. Under a hypervisor each CPUID instruction traps, at a cost of
+// about a microsecond, so no more are run than the answer needs.
 
 #ifndef BOUNDEDSTACK_SRC_PROCESSOR_H_
 #define BOUNDEDSTACK_SRC_PROCESSOR_H_
@@ -12,21 +13,26 @@ namespace boundedstack {
 inline namespace v2 {
 namespace processor {
 
-// What decides whether AVX2 can be used, as the processor and the operating
-// system report it.
-struct Avx2Report {
-  unsigned leaf1Ecx;        // CPUID leaf 1, ECX: OSXSAVE (27) and AVX (28)
-  unsigned leaf7Ebx;        // CPUID leaf 7, sub-leaf 0, EBX: AVX2 (5)
-  unsigned long long xcr0;  // XGETBV(0): the register state the system saves
+// Where the answers come from: the processor's own instructions, or a
+// test's.
+struct Reader {
+  // CPUID leaf `leaf`, sub-leaf 0: its EBX and ECX.
+  void (*cpuid)(unsigned leaf, unsigned* ebx, unsigned* ecx);
+  // XGETBV(0): the register state the operating system saves.
+  unsigned long long (*xgetbv)();
 };
 
-// Whether `report` allows AVX2: the processor has AVX and AVX2, and the
-// operating system saves both the 16- and the 32-byte halves of the vector
-// registers, without which they are lost on a context switch.
-bool allowsAvx2(const Avx2Report& report);
+// Whether AVX2 can be used, as `read` reports it: the processor has AVX
+// (CPUID 1, ECX) and AVX2 (CPUID 7, EBX), and the operating system saves
+// both the 16- and the 32-byte halves of the vector registers (OSXSAVE,
+// then XGETBV), without which they are lost on a context switch. Asks
+// CPUID 1; only where it reports AVX and OSXSAVE, XGETBV; and only where
+// that reports both halves saved, CPUID 7, which every processor with AVX
+// has. Two CPUID instructions at most.
+bool hasAvx2(const Reader& read);
 
-// Whether AVX2 can be used here, from CPUID and XGETBV. Always false where
-// the library is not built for x86-64 with GCC or clang.
+// hasAvx2 as this processor reports it. Always false where the library is
+// not built for x86-64 with GCC or clang.
 bool hasAvx2();
 
 }  // namespace processor

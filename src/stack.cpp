@@ -2,43 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 // The life of a stack: createStack and deleteStack, the unit's only use of
-// the heap.
+// the heap (heap.h).
 
 #include "boundedstack/stack.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
 
+#include "heap.h"
+
 namespace boundedstack {
-
-#ifdef BOUNDEDSTACK_TEST_HEAP
-// The heap failure tests build this file with BOUNDEDSTACK_TEST_HEAP and
-// provide these two, so that any request can be refused.
-void* stackTestAllocate(std::size_t bytes) noexcept;
-void stackTestRelease(void* block) noexcept;
-#endif
-
-namespace {
-
-void* allocate(std::size_t bytes) noexcept {
-#ifdef BOUNDEDSTACK_TEST_HEAP
-  return stackTestAllocate(bytes);
-#else
-  return std::malloc(bytes);
-#endif
-}
-
-void release(void* block) noexcept {
-#ifdef BOUNDEDSTACK_TEST_HEAP
-  stackTestRelease(block);
-#else
-  std::free(block);
-#endif
-}
-
-}  // namespace
 
 inline namespace v2 {
 
@@ -53,7 +27,7 @@ Stack* createStack(std::int32_t capacity) noexcept {
       return nullptr;
     }
   }
-  void* record = allocate(sizeof(Stack));
+  void* record = heap::allocate(sizeof(Stack));
   if (record == nullptr) {
     return nullptr;
   }
@@ -61,10 +35,10 @@ Stack* createStack(std::int32_t capacity) noexcept {
   // heap may answer such a request with null.
   std::int32_t* items = nullptr;
   if (capacity > 0) {
-    items = static_cast<std::int32_t*>(
-        allocate(static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
+    items = static_cast<std::int32_t*>(heap::allocate(
+        static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
     if (items == nullptr) {
-      release(record);
+      heap::release(record);
       return nullptr;
     }
   }
@@ -75,8 +49,8 @@ int deleteStack(Stack* stack) noexcept {
   if (stack == nullptr) {
     return 0;
   }
-  release(stack->items);
-  release(stack);
+  heap::release(stack->items);
+  heap::release(stack);
   return 0;
 }
 

@@ -8,20 +8,18 @@
 // The line is formatted into a local buffer and handed to the stream a
 // buffer at a time: the same bytes as a printf("%d ") per value and a final
 // "\n", in order with everything else written to the stream, and a failed
-// write shows in its ferror. On x86-64, a processor with AVX2 formats eight
-// values at a time in vector registers, chosen once per process from
-// CPUID; every other one formats a value two digits at a time.
+// write shows in its ferror. The chosen path formats: on x86-64, a
+// processor with AVX2 formats eight values at a time in vector registers
+// (stack_output_avx2.cpp); every other one formats a value two digits at a
+// time. Both copy the texts of values from 0 to 99 from a table.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-#include "avx2.h"
 #include "boundedstack/stack.h"
 #include "build_settings.h"
-#include "chosen_path.h"
-#include "format_paths.h"
-#include "processor.h"
+#include "paths.h"
 
 namespace boundedstack {
 inline namespace v2 {
@@ -125,46 +123,12 @@ const std::ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
 static_assert(kPrintBufferBytes >= 128,
               "BOUNDEDSTACK_PRINT_BUFFER is below 128");
 
-const FormatPath kFormatPaths[] = {
-    {"two digits at a time", formatOneByOne, always},
-#ifdef BOUNDEDSTACK_HAVE_AVX2
-    {"AVX2", formatAvx2, processor::hasAvx2},
-#endif
-};
-const int kFormatPathCount = sizeof kFormatPaths / sizeof kFormatPaths[0];
-
 namespace {
 
-const FormatPath& chosenPath() { return lastUsable(kFormatPaths); }
-
-// A step of a path may write scratch bytes up to 16 past its room.
+// A step of a format may write scratch bytes up to 16 past its room.
 constexpr std::ptrdiff_t kScratchBytes = 16;
 
-void printStackBy(Format format, const Stack* stack, std::FILE* out) {
-  char text[kPrintBufferBytes + kScratchBytes];
-  // Room for the final "\n" is kept back.
-  constexpr std::ptrdiff_t kRoom = kPrintBufferBytes - 1;
-  const std::int32_t* next = stack->items;
-  const std::int32_t* const last = next + stack->size;
-  char* end = format(&next, last, text, kRoom);
-  while (next != last) {
-    std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
-    end = format(&next, last, text, kRoom);
-  }
-  *end++ = '\n';
-  std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
-}
-
-ChosenPath<Format> chosenFormat{nullptr};
-
 }  // namespace
-
-void printStackWith(const FormatPath& path, const Stack* stack,
-                    std::FILE* out) {
-  printStackBy(path.format, stack, out);
-}
-
-const char* chosenFormatPath() { return chosenPath().name; }
 
 void reportFull() { std::fputs("Stack is full\n", stdout); }
 
@@ -175,12 +139,19 @@ void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
 void printStack(const Stack* stack) { printStack(stack, stdout); }
 
 void printStack(const Stack* stack, std::FILE* out) {
-  stack_internal::Format format = stack_internal::chosenFormat.load();
-  if (format == nullptr) {
-    format = stack_internal::chosenPath().format;
-    stack_internal::chosenFormat.store(format);
+  const stack_internal::Format format = stack_internal::chosenPath().format;
+  char text[stack_internal::kPrintBufferBytes + stack_internal::kScratchBytes];
+  // Room for the final "\n" is kept back.
+  constexpr std::ptrdiff_t kRoom = stack_internal::kPrintBufferBytes - 1;
+  const std::int32_t* next = stack->items;
+  const std::int32_t* const last = next + stack->size;
+  char* end = format(&next, last, text, kRoom);
+  while (next != last) {
+    std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+    end = format(&next, last, text, kRoom);
   }
-  stack_internal::printStackBy(format, stack, out);
+  *end++ = '\n';
+  std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
 }
 
 }  // namespace v2

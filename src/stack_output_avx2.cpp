@@ -4,7 +4,7 @@
 // printStack's formatting eight values at a time, for a processor with
 // AVX2: the same bytes as printf("%d ") per value.
 
-#include "avx2.h"
+#include "paths.h"
 
 #ifdef BOUNDEDSTACK_HAVE_AVX2
 
@@ -12,8 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-
-#include "format_paths.h"
 
 namespace boundedstack {
 inline namespace v2 {

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The long scans of search with 32-byte registers, for a processor with
-// AVX2: as fast as the 16-byte ones from the first long scan, and faster
-// the longer it is. Shaped as they are (see stack_search.cpp).
+// AVX2: shaped as the 16-byte ones are (see stack_search.cpp).
 
-#include "avx2.h"
+#include "paths.h"
 
 #ifdef BOUNDEDSTACK_HAVE_AVX2
 
@@ -16,17 +15,8 @@
 namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
-namespace {
 
-// The first slot at or below `slot` on a 32-byte boundary.
-const std::int32_t* alignDown(const std::int32_t* slot) {
-  const auto address = reinterpret_cast<std::uintptr_t>(slot);
-  return slot - (address % sizeof(__m256i)) / sizeof(std::int32_t);
-}
-
-}  // namespace
-
-__attribute__((target("avx2"))) bool heldLongAvx2(const std::int32_t* slots,
+__attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
                                                   const std::int32_t* end,
                                                   std::int32_t value) {
   constexpr std::int32_t kLanes8 = 8;
@@ -41,7 +31,7 @@ __attribute__((target("avx2"))) bool heldLongAvx2(const std::int32_t* slots,
     return true;
   }
   constexpr std::int32_t kHead = 4 * kLanes8;
-  const std::int32_t* next = alignDown(slots + kHead);
+  const std::int32_t* next = alignDown<sizeof(__m256i)>(slots + kHead);
   constexpr std::int32_t kBlock = 16 * kLanes8;
   for (; end - next >= kBlock; next += kBlock) {
     const auto* const block = reinterpret_cast<const __m256i*>(next);

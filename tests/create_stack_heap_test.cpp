@@ -3,7 +3,8 @@
 
 // createStack and deleteStack against a heap that can refuse any request and
 // answers zero-byte requests with null. This binary builds the unit with
-// BOUNDEDSTACK_TEST_HEAP, so its heap requests go through the test heap.
+// test_heap.cpp in place of src/heap.cpp, so its heap requests go through
+// the test heap.
 
 #include <gtest/gtest.h>
 

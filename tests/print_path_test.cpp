@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// Each way the library can format printStack's line, the ones this
-// processor can run, against snprintf: every value near zero, every value
-// at a change in the number of digits, in every position of a group of
-// values formatted together, and lines long enough to cross the buffer
-// many times.
+// Each of the library's paths this processor can run, put in use as the
+// library chooses its own, and then printStack's line against snprintf: every
+// value near zero, every value at a change in the number of digits, in every
+// position of a group of values formatted together, and lines long enough to
+// cross the buffer many times.
 
 #include <gtest/gtest.h>
 
@@ -20,34 +20,28 @@
 #include <vector>
 
 #include "boundedstack/stack.h"
-#include "format_paths.h"
+#include "paths.h"
 #include "printed_line.h"
 #include "stack_fixture.h"
 #include "usable_paths.h"
 
 namespace {
 
-using boundedstack::stack_internal::FormatPath;
-using boundedstack::stack_internal::kFormatPathCount;
-using boundedstack::stack_internal::kFormatPaths;
 using boundedstack::stack_internal::kPrintBufferBytes;
 using Values = std::vector<std::int32_t>;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::vector<const FormatPath*> usableFormatPaths() {
-  return usablePaths(kFormatPaths, kFormatPathCount);
-}
-
-// The line that `path` writes for a stack holding `values`.
-std::string printedBy(const FormatPath& path, Values values) {
+// The line that printStack writes for a stack holding `values`, with
+// `path` in use.
+std::string printedBy(const Path& path, Values values) {
   const auto size = static_cast<std::int32_t>(values.size());
   const boundedstack::Stack stack{values.data(), size, size,
                                   values.empty() ? -1 : values.back()};
-  return writtenToFile([&](std::FILE* file) {
-    boundedstack::stack_internal::printStackWith(path, &stack, file);
-  });
+  const PathInUse inUse(path);
+  return writtenToFile(
+      [&](std::FILE* file) { boundedstack::printStack(&stack, file); });
 }
 
 ::testing::AssertionResult sameLine(const Values& values,
@@ -55,26 +49,12 @@ std::string printedBy(const FormatPath& path, Values values) {
   return sameBytes(printfLine(values), line);
 }
 
-// The AVX2 path where the compiler's reading of the processor says AVX2,
-// and never where it does not: held against the compiler, not against the
-// library's own choice.
-TEST(PrintPathsTest, ChosenByTheProcessorsFeatures) {
-  const std::string chosen = boundedstack::stack_internal::chosenFormatPath();
-  const std::vector<const FormatPath*> usable = usableFormatPaths();
-  EXPECT_TRUE(hasPathNamed(usable, chosen)) << chosen;
-  if (builtWithPathNamed(kFormatPaths, kFormatPathCount, "AVX2")) {
-    EXPECT_EQ(compilerSeesAvx2(), chosen == "AVX2") << chosen;
-  }
-  std::printf("printStack paths run here: %s; printStack takes: %s\n",
-              pathNames(usable).c_str(), chosen.c_str());
-}
-
 TEST(PrintPathsTest, EveryValueNearZero) {
   Values values;
   for (std::int32_t value = -100000; value <= 100000; ++value) {
     values.push_back(value);
   }
-  for (const FormatPath* path : usableFormatPaths()) {
+  for (const Path* path : usablePaths()) {
     SCOPED_TRACE(path->name);
     EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
   }
@@ -97,7 +77,7 @@ Values digitBoundaries() {
 // formats together, and every count of values before the line ends.
 TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
   const Values boundaries = digitBoundaries();
-  for (const FormatPath* path : usableFormatPaths()) {
+  for (const Path* path : usablePaths()) {
     for (std::size_t shift = 0; shift < 16; ++shift) {
       for (std::size_t count = 0; count <= boundaries.size(); ++count) {
         SCOPED_TRACE(::testing::Message() << path->name << ", " << count
@@ -121,7 +101,7 @@ TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
 TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
   constexpr std::int32_t kLongest = 12;
   const auto kBuffer = static_cast<std::int32_t>(kPrintBufferBytes);
-  for (const FormatPath* path : usableFormatPaths()) {
+  for (const Path* path : usablePaths()) {
     for (std::int32_t sevens = 0; sevens < 48; ++sevens) {
       for (const bool minusOne : {false, true}) {
         SCOPED_TRACE(::testing::Message()
@@ -167,7 +147,7 @@ TEST(PrintPathsTest, RandomValuesOfEveryLength) {
     const std::uint32_t raw = static_cast<std::uint32_t>(engine()) >> bits;
     values.push_back(static_cast<std::int32_t>(raw));
   }
-  for (const FormatPath* path : usableFormatPaths()) {
+  for (const Path* path : usablePaths()) {
     SCOPED_TRACE(path->name);
     EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
   }

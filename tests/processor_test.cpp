@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // The decision on AVX2 from what CPUID and XGETBV report, for reports that
-// must refuse it and reports that allow it, and the library's reading of
-// this processor against the compiler's own.
+// must refuse it and reports that allow it, with no more CPUID instructions
+// than it needs (each traps to a hypervisor) and none of a leaf that may not
+// exist; and the library's reading of this processor against the
+// compiler's own.
 
 #include "processor.h"
 
@@ -15,8 +17,33 @@
 
 namespace {
 
-using boundedstack::processor::allowsAvx2;
-using boundedstack::processor::Avx2Report;
+// What the fake processor reports, and what was asked of it.
+struct Avx2Report {
+  unsigned leaf1Ecx;
+  unsigned leaf7Ebx;
+  unsigned long long xcr0;
+};
+Avx2Report reported{0, 0, 0};
+int cpuids = 0;
+int leaf7s = 0;
+int xgetbvs = 0;
+
+void fakeCpuid(unsigned leaf, unsigned* ebx, unsigned* ecx) {
+  ++cpuids;
+  *ebx = 0;
+  *ecx = 0;
+  if (leaf == 1) {
+    *ecx = reported.leaf1Ecx;
+  } else if (leaf == 7) {
+    ++leaf7s;
+    *ebx = reported.leaf7Ebx;
+  }
+}
+
+unsigned long long fakeXgetbv() {
+  ++xgetbvs;
+  return reported.xcr0;
+}
 
 constexpr unsigned kOsxsave = 1U << 27;
 constexpr unsigned kAvx = 1U << 28;
@@ -54,7 +81,17 @@ const Avx2Case kAvx2Cases[] = {
 class Avx2DecisionTest : public ::testing::TestWithParam<Avx2Case> {};
 
 TEST_P(Avx2DecisionTest, AllowsOnlyWhatTheSystemSaves) {
-  EXPECT_EQ(GetParam().allowed, allowsAvx2(GetParam().report));
+  reported = GetParam().report;
+  cpuids = leaf7s = xgetbvs = 0;
+  EXPECT_EQ(GetParam().allowed,
+            boundedstack::processor::hasAvx2({fakeCpuid, fakeXgetbv}));
+  EXPECT_LE(cpuids, 2);
+  const bool avxReported =
+      (reported.leaf1Ecx & (kOsxsave | kAvx)) == (kOsxsave | kAvx);
+  // XGETBV only where OSXSAVE says it exists, leaf 7 only where AVX says
+  // the processor has it.
+  EXPECT_EQ(avxReported ? 1 : 0, xgetbvs);
+  EXPECT_LE(leaf7s, avxReported ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, Avx2DecisionTest,

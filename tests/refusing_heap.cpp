@@ -7,10 +7,14 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "heap.h"
+
 namespace boundedstack {
+namespace heap {
 
-void* stackTestAllocate(std::size_t /*bytes*/) noexcept { return nullptr; }
+void* allocate(std::size_t /*bytes*/) noexcept { return nullptr; }
 
-void stackTestRelease(void* block) noexcept { std::free(block); }
+void release(void* block) noexcept { std::free(block); }
 
+}  // namespace heap
 }  // namespace boundedstack

@@ -10,11 +10,7 @@
 #include <map>
 #include <vector>
 
-// The hooks that the unit built with BOUNDEDSTACK_TEST_HEAP calls.
-namespace boundedstack {
-void* stackTestAllocate(std::size_t bytes) noexcept;
-void stackTestRelease(void* block) noexcept;
-}  // namespace boundedstack
+#include "heap.h"
 
 namespace {
 
@@ -62,7 +58,7 @@ bool guardIntact(const unsigned char* guard) {
 
 }  // namespace
 
-void* boundedstack::stackTestAllocate(std::size_t bytes) noexcept {
+void* boundedstack::heap::allocate(std::size_t bytes) noexcept {
   HeapState& heap = state();
   heap.requests.push_back(bytes);
   if (static_cast<int>(heap.requests.size()) == heap.refused || bytes == 0 ||
@@ -80,7 +76,7 @@ void* boundedstack::stackTestAllocate(std::size_t bytes) noexcept {
 
 // A released block is scribbled over first, so that a read of it after the
 // release (the record's fields, say) gives garbage rather than the old value.
-void boundedstack::stackTestRelease(void* block) noexcept {
+void boundedstack::heap::release(void* block) noexcept {
   if (block == nullptr) {
     return;
   }

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// A heap for the unit built with BOUNDEDSTACK_TEST_HEAP. It records the size of
-// every request, refuses the request a test names (and any too large to
-// carry its guard bytes), answers a zero-byte request with null (as a C heap
-// may), and checks every release against the blocks it handed out, the bytes
-// just past each block included. Whatever is still wrong when the process exits
-// is reported on standard error, and the exit status becomes 1.
+// A heap for the unit built with test_heap.cpp in place of src/heap.cpp. It
+// records the size of every request, refuses the request a test names (and
+// any too large to carry its guard bytes), answers a zero-byte request with
+// null (as a C heap may), and checks every release against the blocks it
+// handed out, the bytes just past each block included. Whatever is still
+// wrong when the process exits is reported on standard error, and the exit
+// status becomes 1.
 
 #ifndef BOUNDEDSTACK_TESTS_TEST_HEAP_H_
 #define BOUNDEDSTACK_TESTS_TEST_HEAP_H_

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The entries of one of the library's tables of paths (search's or
-// printStack's) that this processor can run, for the tests that run each.
+// The library's paths (search's long scans and printStack's formatting)
+// that this processor can run, and a way to run one of them through the
+// library's own entry points, for the tests that run each.
 
 #ifndef BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
 #define BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
@@ -11,44 +12,53 @@
 #include <string>
 #include <vector>
 
-// The `count` paths from `paths` whose `usable` says this processor can run
-// them, in the table's order.
-template <typename Path>
-std::vector<const Path*> usablePaths(const Path* paths, int count) {
+#include "paths.h"
+
+using boundedstack::stack_internal::Path;
+
+// The paths of the table whose `usable` says this processor can run them,
+// in the table's order.
+inline std::vector<const Path*> usablePaths() {
   std::vector<const Path*> usable;
-  for (int i = 0; i < count; ++i) {
-    if (paths[i].usable()) {
-      usable.push_back(&paths[i]);
+  for (int i = 0; i < boundedstack::stack_internal::kPathCount; ++i) {
+    if (boundedstack::stack_internal::kPaths[i].usable()) {
+      usable.push_back(&boundedstack::stack_internal::kPaths[i]);
     }
   }
   return usable;
 }
 
 // Their names, joined by ", ", for CI's report of which paths ran.
-template <typename Path>
-std::string pathNames(const std::vector<const Path*>& paths) {
+inline std::string pathNames(const std::vector<const Path*>& paths) {
   std::string names;
   for (const Path* path : paths) {
-    names += std::string(names.empty() ? "" : ", ") + path->name;
+    names += std::string(names.empty() ? "" : "; ") + path->name;
   }
   return names;
 }
 
-// Whether `name` is the name of one of `paths`.
-template <typename Path>
-bool hasPathNamed(const std::vector<const Path*>& paths,
-                  const std::string& name) {
-  return std::any_of(paths.begin(), paths.end(),
-                     [&](const Path* path) { return name == path->name; });
-}
-
-// Whether one of the `count` paths from `paths` is named `name`: whether
-// the library is built with it.
-template <typename Path>
-bool builtWithPathNamed(const Path* paths, int count, const std::string& name) {
-  return std::any_of(paths, paths + count,
+// Whether the library is built with a path named `name`.
+inline bool builtWithPathNamed(const std::string& name) {
+  const Path* const first = boundedstack::stack_internal::kPaths;
+  return std::any_of(first, first + boundedstack::stack_internal::kPathCount,
                      [&](const Path& path) { return name == path.name; });
 }
+
+// The library runs `path` while this lives, through the choice it makes
+// for itself (usePath), and then what it had chosen before.
+class PathInUse {
+ public:
+  explicit PathInUse(const Path& path)
+      : before_(boundedstack::stack_internal::chosenPath()) {
+    boundedstack::stack_internal::usePath(path);
+  }
+  PathInUse(const PathInUse&) = delete;
+  PathInUse& operator=(const PathInUse&) = delete;
+  ~PathInUse() { boundedstack::stack_internal::usePath(before_); }
+
+ private:
+  const Path& before_;
+};
 
 // Whether AVX2 can be used here, as the compiler's own reading of the
 // processor says; false where the compiler has none.

@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// The library's ways of doing its two jobs that vector registers speed up:
+// the long scans of search and the formatting of printStack's line. Each
+// way is a path, an entry of one table, kPaths: its first entry runs on
+// every processor, and each later one needs more of the processor. The
+// library runs the path chosenPath() names, for search and printStack alike:
+// on its first call in a process, the last entry this processor can run.
+// Not part of the library's interface.
+//
+// Each path's code is in the file of its job and its instruction set:
+// stack_search.cpp and stack_output.cpp for every processor,
+// stack_search_avx2.cpp and stack_output_avx2.cpp for AVX2, built for it
+// function by function and run only where processor::hasAvx2() says yes.
+
+#ifndef BOUNDEDSTACK_SRC_PATHS_H_
+#define BOUNDEDSTACK_SRC_PATHS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "boundedstack/stack.h"
+
+// Vector code is written with GCC's and clang's vector extensions, for the
+// 16-byte vector units known here: SSE2 on x86-64, NEON on ARM, VSX on POWER
+// (POWER7 on) and the vector facility of z/Architecture (z13 on); AVX2 on
+// x86-64 with GCC or clang. BOUNDEDSTACK_SCALAR_SEARCH leaves search without
+// vectors everywhere.
+#if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&                          \
+    (defined(__GNUC__) || defined(__clang__)) &&                     \
+    (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VSX__) || \
+     defined(__VX__))
+#define BOUNDEDSTACK_HAVE_VECTORS 1
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BOUNDEDSTACK_HAVE_AVX2 1
+#endif
+
+namespace boundedstack {
+inline namespace v2 {
+namespace stack_internal {
+
+// Search's scans of more than kLongScanAbove slots: whether `value` is among
+// the slots from `slots` to `end`. No slot outside them is read.
+constexpr std::int32_t kLongScanAbove = 32;
+using LongScan = bool (*)(const std::int32_t* slots, const std::int32_t* end,
+                          std::int32_t value);
+
+// Writes the values from *next on, each in decimal followed by a space,
+// from `out` on, as long as the next step's text fits in the `room` bytes
+// from `out`; it may write scratch bytes up to 16 past them. Moves *next
+// past the values written and returns the end of the text.
+using Format = char* (*)(const std::int32_t** next, const std::int32_t* last,
+                         char* out, std::ptrdiff_t room);
+
+struct Path {
+  const char* name;
+  // Null in a build without vectors, where search compares one by one.
+  LongScan longScan;
+  Format format;
+  // Whether the processor running this can run it.
+  bool (*usable)();
+};
+
+extern const Path kPaths[];
+extern const int kPathCount;
+
+// The path the library runs. The first call in a process asks the
+// processor, once, and keeps the answer; any thread may call it at any
+// time.
+const Path& chosenPath();
+
+// From now on the library runs `path`: how the tests and the benchmark
+// run each path through search and printStack. `path` must be usable.
+void usePath(const Path& path);
+
+// The first slot at or below `slot` on a boundary of kBytes, for the
+// aligned loads of the long scans.
+template <std::size_t kBytes>
+const std::int32_t* alignDown(const std::int32_t* slot) {
+  const auto address = reinterpret_cast<std::uintptr_t>(slot);
+  return slot - (address % kBytes) / sizeof(std::int32_t);
+}
+
+// The paths' parts. Every processor with vectors:
+bool scanLong16(const std::int32_t* slots, const std::int32_t* end,
+                std::int32_t value);
+// Every processor:
+char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
+                     char* out, std::ptrdiff_t room);
+#ifdef BOUNDEDSTACK_HAVE_AVX2
+// AVX2: 32-byte registers, and printStack's values eight at a time.
+bool scanLongAvx2(const std::int32_t* slots, const std::int32_t* end,
+                  std::int32_t value);
+char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
+                 std::ptrdiff_t room);
+#endif
+
+// The text of each value from 0 to 99 and its space, padded to four bytes,
+// and its length: what both formats copy for such a value, with no
+// division.
+struct SmallText {
+  char bytes[4];
+  std::int32_t length;
+};
+struct SmallTable {
+  SmallText texts[100];
+};
+extern const SmallTable kSmallTable;
+
+// Writes the text of `value` (below 100) and its space from `out`, and four
+// bytes in all. Returns the end of the text.
+inline char* writeSmall(char* out, std::uint32_t value) {
+  const SmallText& text = kSmallTable.texts[value];
+  std::memcpy(out, text.bytes, sizeof text.bytes);
+  return out + text.length;
+}
+
+// The bytes printStack hands to the stream at a time, but for the last of
+// a line: this build's BOUNDEDSTACK_PRINT_BUFFER.
+extern const std::ptrdiff_t kPrintBufferBytes;
+
+}  // namespace stack_internal
+}  // namespace v2
+}  // namespace boundedstack
+
+#endif  // BOUNDEDSTACK_SRC_PATHS_H_
