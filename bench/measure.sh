@@ -11,7 +11,7 @@
 #   bench/measure.sh [core]     the core to pin to: the last one by default
 #
 # It takes about a quarter of an hour; the builds are in build-bench-*/ and
-# the results in build-bench-*/run.json.
+# the results in build-bench-*/run.json and build-bench-*/first-search.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,14 +22,21 @@ for compiler in g++ clang++; do
     folder=build-bench-${compiler%++}${level}
     cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER="$compiler" \
       -DBOUNDEDSTACK_TESTS=OFF -DBOUNDEDSTACK_DEMO=OFF -DBOUNDEDSTACK_BENCH_FLAGS="$level" >/dev/null
-    cmake --build "$folder" --parallel "$(nproc)" --target boundedstack-bench >/dev/null
+    cmake --build "$folder" --parallel "$(nproc)" --target boundedstack-bench \
+      boundedstack-first-search >/dev/null
     runs+=("$folder/run.json")
   done
 done
 for run in "${runs[@]}"; do
-  echo "running $(dirname "$run")/bench/stack-bench on core $core" >&2
-  taskset -c "$core" "$(dirname "$run")/bench/stack-bench" --benchmark_out="$run" \
+  folder=$(dirname "$run")
+  echo "running $folder/bench/stack-bench on core $core" >&2
+  taskset -c "$core" "$folder/bench/stack-bench" --benchmark_out="$run" \
     --benchmark_out_format=json >/dev/null
+  # The first long search of a process, and the first std::find, in 101
+  # processes.
+  for _ in $(seq 101); do
+    taskset -c "$core" "$folder/bench/first-search"
+  done >"$folder/first-search.txt"
 done
 lscpu >build-bench-lscpu.txt
 bench/report.py --lscpu build-bench-lscpu.txt --write docs "${runs[@]}"

@@ -45,6 +45,16 @@ class Run:
         level = re.findall(r"-O\d", build)
         self.name = f"{compiler} {level[-1] if level else ''}".strip()
         self.build = build
+        # The first long search and the first std::find of many processes
+        # (bench/first_search.cpp), where measured: their medians in ns.
+        self.first = None
+        firsts = Path(path).with_name("first-search.txt")
+        if firsts.exists():
+            pairs = [tuple(map(int, line.split())) for line in firsts.read_text().split("\n")
+                     if line.strip()]
+            if pairs:
+                self.first = (sorted(p[0] for p in pairs)[len(pairs) // 2],
+                              sorted(p[1] for p in pairs)[len(pairs) // 2], len(pairs))
 
     def ratios(self, stack, alternative):
         mine, theirs = self.times.get(stack, {}), self.times.get(alternative, {})
@@ -221,6 +231,13 @@ def search_section(runs, docs):
                 ratio = r.ratios(SEARCH, alternative).get(n)
                 cells.append("-" if ratio is None else f"{ratio:.2f}")
         lines.append(f"| {size(n)} | " + " | ".join(cells) + " |")
+    measured = [r for r in runs if r.first is not None]
+    if measured:
+        lines += ["", "The first long search of a process (1024 values, value missing), "
+                  "which makes the library's choice of path, beside the first `std::find` "
+                  f"over the same values: the median of {measured[0].first[2]} processes. "
+                  + "; ".join(f"{r.name}: {duration(r.first[0])}, `std::find` "
+                              f"{duration(r.first[1])}" for r in measured) + "."]
     first = runs[0]
     lines += ["", f"Times with {first.name}, value missing: "
               + ", ".join(f"{size(n)}: {duration(first.times[SEARCH][n])} "

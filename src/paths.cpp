@@ -1,16 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The table of paths and the choice among them (paths.h). The choice is
-// kept in a pointer that any thread may read and set at any time: every
-// thread that sets it on its first call sets the same value, so no
-// ordering is needed, only a whole pointer.
+// The table of paths and the choice among them (paths.h).
 
 #include "paths.h"
-
-#if !defined(__GNUC__)
-#include <atomic>
-#endif
 
 #include "processor.h"
 
@@ -45,25 +38,13 @@ const Path kPaths[] = {
 };
 const int kPathCount = sizeof kPaths / sizeof kPaths[0];
 
-namespace {
-
-// GCC's and clang's own atomic builtins, where they exist: libstdc++'s
-// std::atomic load is noexcept around a call that is not, and the handler
-// clang keeps for it would make stack-demo, and every C-like program using
-// the library, need the C++ runtime.
 #if defined(__GNUC__)
-const Path* chosen = nullptr;
-const Path* loadChosen() { return __atomic_load_n(&chosen, __ATOMIC_RELAXED); }
-void storeChosen(const Path* path) {
-  __atomic_store_n(&chosen, path, __ATOMIC_RELAXED);
-}
+const Path* pathInUse = nullptr;
 #else
-std::atomic<const Path*> chosen{nullptr};
-const Path* loadChosen() { return chosen.load(std::memory_order_relaxed); }
-void storeChosen(const Path* path) {
-  chosen.store(path, std::memory_order_relaxed);
-}
+std::atomic<const Path*> pathInUse{nullptr};
 #endif
+
+namespace {
 
 // The last path this processor can run.
 const Path& lastUsable() {
@@ -78,16 +59,13 @@ const Path& lastUsable() {
 
 }  // namespace
 
-const Path& chosenPath() {
-  const Path* path = loadChosen();
-  if (path == nullptr) {
-    path = &lastUsable();
-    storeChosen(path);
-  }
-  return *path;
+const Path& choosePath() {
+  const Path& path = lastUsable();
+  storePathInUse(&path);
+  return path;
 }
 
-void usePath(const Path& path) { storeChosen(&path); }
+void usePath(const Path& path) { storePathInUse(&path); }
 
 }  // namespace stack_internal
 }  // namespace v2

@@ -20,6 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#if !defined(__GNUC__)
+#include <atomic>
+#endif
 
 #include "boundedstack/stack.h"
 
@@ -67,10 +70,42 @@ struct Path {
 extern const Path kPaths[];
 extern const int kPathCount;
 
+// The path in use, or null before the first choice: a pointer that any
+// thread may read and set at any time. Every thread that sets it on a first
+// call sets the same value, so no ordering is needed, only a whole
+// pointer; GCC's and clang's own atomic builtins do it where they exist
+// (libstdc++'s std::atomic load is noexcept around a call that is not, and
+// the handler clang keeps for it would make stack-demo, and every C-like
+// program using the library, need the C++ runtime).
+#if defined(__GNUC__)
+extern const Path* pathInUse;
+inline const Path* loadPathInUse() {
+  return __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);
+}
+inline void storePathInUse(const Path* path) {
+  __atomic_store_n(&pathInUse, path, __ATOMIC_RELAXED);
+}
+#else
+extern std::atomic<const Path*> pathInUse;
+inline const Path* loadPathInUse() {
+  return pathInUse.load(std::memory_order_relaxed);
+}
+inline void storePathInUse(const Path* path) {
+  pathInUse.store(path, std::memory_order_relaxed);
+}
+#endif
+
+// The first choice: the last path of kPaths this processor can run, put in
+// use.
+const Path& choosePath();
+
 // The path the library runs. The first call in a process asks the
 // processor, once, and keeps the answer; any thread may call it at any
 // time.
-const Path& chosenPath();
+inline const Path& chosenPath() {
+  const Path* const path = loadPathInUse();
+  return path != nullptr ? *path : choosePath();
+}
 
 // From now on the library runs `path`: how the tests and the benchmark
 // run each path through search and printStack. `path` must be usable.

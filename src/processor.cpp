@@ -5,6 +5,14 @@
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <cpuid.h>
+// glibc 2.33 on keeps what CPUID and XGETBV said at start-up, and tells
+// through this header, which no other C library has.
+#if defined(__has_include)
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#define BOUNDEDSTACK_GLIBC_FEATURES 1
+#endif
+#endif
 #endif
 
 namespace boundedstack {
@@ -39,6 +47,14 @@ bool hasAvx2(const Reader& read) {
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 
+#ifdef BOUNDEDSTACK_GLIBC_FEATURES
+
+// What glibc found out when the process started, for its own choice of
+// string functions: no CPUID instruction at all.
+bool hasAvx2() { return CPU_FEATURE_ACTIVE(AVX2); }
+
+#else
+
 namespace {
 
 // Leaf 1 is on every x86-64 processor, and leaf 7 is asked only of one that
@@ -60,6 +76,8 @@ unsigned long long xgetbv() {
 }  // namespace
 
 bool hasAvx2() { return hasAvx2(Reader{cpuid, xgetbv}); }
+
+#endif
 
 #else
 

@@ -4,7 +4,8 @@
 // What the processor running the library offers beyond the baseline it was
 // built for: the choice of path (paths.h) is made from this, once per
 // process. Under a hypervisor each CPUID instruction traps, at a cost of
-// about a microsecond, so no more are run than the answer needs.
+// microseconds, so none is run where the C library already knows, and no
+// more than the answer needs elsewhere.
 
 #ifndef BOUNDEDSTACK_SRC_PROCESSOR_H_
 #define BOUNDEDSTACK_SRC_PROCESSOR_H_
@@ -31,8 +32,10 @@ struct Reader {
 // has. Two CPUID instructions at most.
 bool hasAvx2(const Reader& read);
 
-// hasAvx2 as this processor reports it. Always false where the library is
-// not built for x86-64 with GCC or clang.
+// hasAvx2 as this processor reports it: with glibc, from what glibc asked
+// at start-up, with no CPUID of its own; elsewhere from CPUID and XGETBV.
+// Always false where the library is not built for x86-64 with GCC or
+// clang.
 bool hasAvx2();
 
 }  // namespace processor
