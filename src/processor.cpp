@@ -9,7 +9,21 @@
 // through this header, which no other C library has.
 #if defined(__has_include)
 #if __has_include(<sys/platform/x86.h>)
+// The header is written for C, with C's _Bool, which GCC takes in C++ and
+// clang does not: there it is C++'s bool.
+#if defined(__clang__)
+#pragma clang diagnostic push
+// NOLINTNEXTLINE(readability-redundant-preprocessor): not the same test
+#if __has_warning("-Wreserved-identifier")
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+#endif
+#define _Bool bool
+#endif
 #include <sys/platform/x86.h>
+#if defined(__clang__)
+#undef _Bool
+#pragma clang diagnostic pop
+#endif
 #define BOUNDEDSTACK_GLIBC_FEATURES 1
 #endif
 #endif
