@@ -78,6 +78,11 @@ extern const int kPathCount;
 // the handler clang keeps for it would make stack-demo, and every C-like
 // program using the library, need the C++ runtime).
 #if defined(__GNUC__)
+// Hidden, as everything of the library's own is: read with no indirection
+// through the global offset table.
+#if !defined(_WIN32)
+__attribute__((visibility("hidden")))
+#endif
 extern const Path* pathInUse;
 inline const Path* loadPathInUse() {
   return __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);

@@ -119,7 +119,12 @@ bool scanLong16(const std::int32_t* slots, const std::int32_t* end,
   return anyLane(matches);
 }
 
-bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
+namespace {
+
+// What holds and found do, in each of them: a call less between a caller's
+// search and the long scan.
+inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
+                         std::int32_t value) {
   if (count < kLanes) {
     return heldOneByOne(slots, count, value);
   }
@@ -129,17 +134,28 @@ bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
   return chosenPath().longScan(slots, slots + count, value);
 }
 
+}  // namespace
+
 #else
 
-bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
+namespace {
+
+inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
+                         std::int32_t value) {
   return heldOneByOne(slots, count, value);
 }
 
+}  // namespace
+
 #endif  // BOUNDEDSTACK_HAVE_VECTORS
+
+bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
+  return heldAnywhere(slots, count, value);
+}
 
 std::int32_t found(const std::int32_t* slots, std::int32_t count,
                    std::int32_t value) {
-  return holds(slots, count, value) ? value : -1;
+  return heldAnywhere(slots, count, value) ? value : -1;
 }
 
 }  // namespace stack_internal
