@@ -28,16 +28,14 @@ int main() {
   const Clock::time_point beforeSearch = Clock::now();
   const std::int32_t found = search(&stack, kCount);
   const Clock::time_point afterSearch = Clock::now();
-  const bool inCopy =
-      std::find(copy.begin(), copy.end(), kCount) != copy.end();
+  const bool inCopy = std::find(copy.begin(), copy.end(), kCount) != copy.end();
   const Clock::time_point afterFind = Clock::now();
   using Ns = std::chrono::nanoseconds;
-  std::printf("%lld %lld\n",
-              static_cast<long long>(
-                  std::chrono::duration_cast<Ns>(afterSearch - beforeSearch)
-                      .count()),
-              static_cast<long long>(
-                  std::chrono::duration_cast<Ns>(afterFind - afterSearch)
-                      .count()));
+  std::printf(
+      "%lld %lld\n",
+      static_cast<long long>(
+          std::chrono::duration_cast<Ns>(afterSearch - beforeSearch).count()),
+      static_cast<long long>(
+          std::chrono::duration_cast<Ns>(afterFind - afterSearch).count()));
   return found == -1 && !inCopy ? 0 : 1;
 }

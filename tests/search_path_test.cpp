@@ -67,12 +67,13 @@ TEST(PathsTest, ChosenByTheProcessorsFeatures) {
 // What a path in use did: the calls of its parts, for the test below.
 int longScans = 0;
 int formats = 0;
-bool scanSaysHeld(const std::int32_t*, const std::int32_t*, std::int32_t) {
+bool scanSaysHeld(const std::int32_t* /*slots*/, const std::int32_t* /*end*/,
+                  std::int32_t /*value*/) {
   ++longScans;
   return true;
 }
 char* formatSaysX(const std::int32_t** next, const std::int32_t* last,
-                  char* out, std::ptrdiff_t) {
+                  char* out, std::ptrdiff_t /*room*/) {
   *next = last;
   *out = 'X';
   ++formats;
