@@ -9,7 +9,9 @@
 # build-armhf/'s, under qemu-arm), each way round, at -O0 and -O2, linked in
 # both orders. Every answer must be right at every count from 1 to 40. The
 # check must fail on the header with its two forms under one name, as
-# 2.1.0 had them.
+# 2.1.0 had them. And units built with the headers of 2.0.0 and 2.1.0,
+# whose inline bodies call the library as they did then, get every answer
+# right from this library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -68,3 +70,33 @@ if cmp -s include/boundedstack/stack.h "$old/boundedstack/stack.h"; then
 fi
 expect_failure "the two forms under one name" \
   check_mixes g++ -DBOUNDEDSTACK_SCALAR_SEARCH "" build/libboundedstack.a "" "$old"
+
+# The headers of the release $1 (2.x.0), from the newest commit whose
+# version.h names it, into the folder $2.
+release_headers() {
+  local minor=${1#2.} commit
+  minor=${minor%.0}
+  for commit in $(git log --format=%H -- include/boundedstack/version.h); do
+    if git show "$commit:include/boundedstack/version.h" |
+      grep -q "^#define BOUNDEDSTACK_VERSION_MINOR $minor$"; then
+      git archive "$commit" include | tar -x -C "$2"
+      return
+    fi
+  done
+  echo "no commit of $1 in this clone's history" >&2
+  return 1
+}
+for release in 2.0.0 2.1.0; do
+  headers=$(scratch)
+  release_headers "$release" "$headers"
+  out=$(scratch)
+  g++ -O2 -std=c++11 -I"$headers/include" -c tests/mixed/ask_search.cpp -o "$out/s.o"
+  # 2.0.0 had no contains: that unit takes this tree's header.
+  contains_headers=$headers/include
+  grep -q 'contains(' "$headers/include/boundedstack/stack.h" || contains_headers=include
+  g++ -O2 -std=c++11 -I"$contains_headers" -c tests/mixed/ask_contains.cpp -o "$out/c.o"
+  g++ -O2 -std=c++11 -Iinclude -c tests/mixed/mixed_main.cpp -o "$out/m.o"
+  g++ "$out/m.o" "$out/s.o" "$out/c.o" build/libboundedstack.a -o "$out/mixed"
+  "$out/mixed" | tail -n 1
+  echo "search built with $release's header, and this library: every answer right"
+done
