@@ -68,8 +68,8 @@ Lanes loadAligned(const std::int32_t* slot) {
 // first slot on and stopping at the last whole register, so that the ones
 // past the count compare the last slots again. No branch on the count
 // within each.
-bool heldShort(const std::int32_t* slots, std::int32_t count,
-               std::int32_t value) {
+inline bool heldShort(const std::int32_t* slots, std::int32_t count,
+                      std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
   const std::int32_t last = count - kLanes;
   Lanes matches = (loadLanes(slots) == wanted) |

@@ -27,6 +27,19 @@ __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
     matches = _mm256_or_si256(
         matches, _mm256_cmpeq_epi32(_mm256_loadu_si256(first + i), wanted));
   }
+  // Up to 64 slots: four registers' worth more, the last of them ending at
+  // the last slot, with no branch on the count.
+  const auto count = static_cast<std::int32_t>(end - slots);
+  if (count <= 8 * kLanes8) {
+    const std::int32_t last = count - kLanes8;
+    for (std::int32_t i = 4 * kLanes8; i < 8 * kLanes8; i += kLanes8) {
+      const auto* const lanes =
+          reinterpret_cast<const __m256i*>(slots + (i < last ? i : last));
+      matches = _mm256_or_si256(
+          matches, _mm256_cmpeq_epi32(_mm256_loadu_si256(lanes), wanted));
+    }
+    return _mm256_testz_si256(matches, matches) == 0;
+  }
   if (_mm256_testz_si256(matches, matches) == 0) {
     return true;
   }
