@@ -38,5 +38,5 @@ for run in "${runs[@]}"; do
     taskset -c "$core" "$folder/bench/first-search"
   done >"$folder/first-search.txt"
 done
-lscpu >build-bench-lscpu.txt
-bench/report.py --lscpu build-bench-lscpu.txt --write docs "${runs[@]}"
+lscpu >"$(dirname "${runs[0]}")/lscpu.txt"
+bench/report.py --lscpu "$(dirname "${runs[0]}")/lscpu.txt" --write docs "${runs[@]}"

@@ -15,6 +15,20 @@
 namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
+namespace {
+
+// The lanes of `lanes` equal to `wanted`, all ones, the others zero. The
+// empty asm hides from the compiler that no other value can come out:
+// knowing it, clang packs each register's halves to 16-bit lanes before the
+// ORs that follow, twice the instructions of the compares themselves.
+__attribute__((target("avx2"), always_inline)) inline __m256i equal(
+    __m256i lanes, __m256i wanted) {
+  __m256i result = _mm256_cmpeq_epi32(lanes, wanted);
+  __asm__("" : "+x"(result));
+  return result;
+}
+
+}  // namespace
 
 __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
                                                   const std::int32_t* end,
@@ -22,10 +36,10 @@ __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
   constexpr std::int32_t kLanes8 = 8;
   const __m256i wanted = _mm256_set1_epi32(value);
   const auto* const first = reinterpret_cast<const __m256i*>(slots);
-  __m256i matches = _mm256_cmpeq_epi32(_mm256_loadu_si256(first), wanted);
+  __m256i matches = equal(_mm256_loadu_si256(first), wanted);
   for (int i = 1; i < 4; ++i) {
-    matches = _mm256_or_si256(
-        matches, _mm256_cmpeq_epi32(_mm256_loadu_si256(first + i), wanted));
+    matches =
+        _mm256_or_si256(matches, equal(_mm256_loadu_si256(first + i), wanted));
   }
   // Up to 64 slots: four registers' worth more, the last of them ending at
   // the last slot, with no branch on the count.
@@ -35,8 +49,8 @@ __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
     for (std::int32_t i = 4 * kLanes8; i < 8 * kLanes8; i += kLanes8) {
       const auto* const lanes =
           reinterpret_cast<const __m256i*>(slots + (i < last ? i : last));
-      matches = _mm256_or_si256(
-          matches, _mm256_cmpeq_epi32(_mm256_loadu_si256(lanes), wanted));
+      matches =
+          _mm256_or_si256(matches, equal(_mm256_loadu_si256(lanes), wanted));
     }
     return _mm256_testz_si256(matches, matches) == 0;
   }
@@ -48,23 +62,23 @@ __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
   constexpr std::int32_t kBlock = 16 * kLanes8;
   for (; end - next >= kBlock; next += kBlock) {
     const auto* const block = reinterpret_cast<const __m256i*>(next);
-    matches = _mm256_cmpeq_epi32(_mm256_load_si256(block), wanted);
+    matches = equal(_mm256_load_si256(block), wanted);
     for (int i = 1; i < 16; ++i) {
-      matches = _mm256_or_si256(
-          matches, _mm256_cmpeq_epi32(_mm256_load_si256(block + i), wanted));
+      matches =
+          _mm256_or_si256(matches, equal(_mm256_load_si256(block + i), wanted));
     }
     if (_mm256_testz_si256(matches, matches) == 0) {
       return true;
     }
   }
-  matches = _mm256_cmpeq_epi32(
-      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - kLanes8)),
-      wanted);
+  matches =
+      equal(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - kLanes8)),
+            wanted);
   for (; end - next >= kLanes8; next += kLanes8) {
     matches = _mm256_or_si256(
         matches,
-        _mm256_cmpeq_epi32(
-            _mm256_load_si256(reinterpret_cast<const __m256i*>(next)), wanted));
+        equal(_mm256_load_si256(reinterpret_cast<const __m256i*>(next)),
+              wanted));
   }
   return _mm256_testz_si256(matches, matches) == 0;
 }
