@@ -172,11 +172,15 @@ def bar_plot(title, groups, path):
             out.append(f'<text x="{left + g * slot + slot / 2:.1f}" '
                        f'y="{height - bottom + 16 + 14 * row}" '
                        f'text-anchor="middle">{html.escape(part)}</text>')
+    ly = top + 16
     for b, label in enumerate(labels):
-        ly = top + 16 + 18 * b
         out.append(f'<rect x="{width - right + 12}" y="{ly - 10}" width="14" height="10" '
                    f'fill="{COLOURS[b % len(COLOURS)]}"/>')
-        out.append(f'<text x="{width - right + 32}" y="{ly}">{html.escape(label)}</text>')
+        # A long name on lines of its own, split after its commas.
+        for part in label.split(", "):
+            out.append(f'<text x="{width - right + 32}" y="{ly}">{html.escape(part)}</text>')
+            ly += 14
+        ly += 6
     out.append(f'<text x="14" y="{(top + height - bottom) / 2}" text-anchor="middle" '
                f'transform="rotate(-90 14 {(top + height - bottom) / 2})">'
                'time over the to_chars loop\'s</text>')
