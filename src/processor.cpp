@@ -3,7 +3,9 @@
 
 #include "processor.h"
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include "paths.h"
+
+#ifdef BOUNDEDSTACK_HAVE_AVX2
 #include <cpuid.h>
 // glibc 2.33 on keeps what CPUID and XGETBV said at start-up, and tells
 // through this header, which no other C library has.
@@ -59,7 +61,7 @@ bool hasAvx2(const Reader& read) {
   return (ebx & kAvx2) != 0;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef BOUNDEDSTACK_HAVE_AVX2
 
 #ifdef BOUNDEDSTACK_GLIBC_FEATURES
 

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Reports, Avx2DecisionTest,
                            return std::string(test.param.name);
                          });
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef BOUNDEDSTACK_HAVE_AVX2
 TEST(HasAvx2Test, AgreesWithTheCompiler) {
   EXPECT_EQ(compilerSeesAvx2(), boundedstack::processor::hasAvx2());
 }

@@ -63,7 +63,7 @@ class PathInUse {
 // Whether AVX2 can be used here, as the compiler's own reading of the
 // processor says; false where the compiler has none.
 inline bool compilerSeesAvx2() {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#ifdef BOUNDEDSTACK_HAVE_AVX2
   __builtin_cpu_init();
   // An int with GCC, a bool with clang.
   return static_cast<bool>(__builtin_cpu_supports("avx2"));
