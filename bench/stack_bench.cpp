@@ -420,21 +420,7 @@ void BM_ReadFloor(benchmark::State& state) {
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
 using boundedstack::stack_internal::Path;
-
-// The library runs `path` while this lives, and then its own choice.
-class PathInUse {
- public:
-  explicit PathInUse(const Path& path)
-      : before_(boundedstack::stack_internal::chosenPath()) {
-    boundedstack::stack_internal::usePath(path);
-  }
-  PathInUse(const PathInUse&) = delete;
-  PathInUse& operator=(const PathInUse&) = delete;
-  ~PathInUse() { boundedstack::stack_internal::usePath(before_); }
-
- private:
-  const Path& before_;
-};
+using boundedstack::stack_internal::PathInUse;
 
 // The library's search (holds) with one of its paths in use, on `n` slots
 // that do not hold the value.

@@ -116,6 +116,21 @@ inline const Path& chosenPath() {
 // run each path through search and printStack. `path` must be usable.
 void usePath(const Path& path);
 
+// The library runs `path` while this lives, and then the path it ran
+// before: for the tests and the benchmark.
+class PathInUse {
+ public:
+  explicit PathInUse(const Path& path) : before_(chosenPath()) {
+    usePath(path);
+  }
+  PathInUse(const PathInUse&) = delete;
+  PathInUse& operator=(const PathInUse&) = delete;
+  ~PathInUse() { usePath(before_); }
+
+ private:
+  const Path& before_;
+};
+
 // The first slot at or below `slot` on a boundary of kBytes, for the
 // aligned loads of the long scans.
 template <std::size_t kBytes>

@@ -15,6 +15,7 @@
 #include "paths.h"
 
 using boundedstack::stack_internal::Path;
+using boundedstack::stack_internal::PathInUse;
 
 // The paths of the table whose `usable` says this processor can run them,
 // in the table's order.
@@ -43,22 +44,6 @@ inline bool builtWithPathNamed(const std::string& name) {
   return std::any_of(first, first + boundedstack::stack_internal::kPathCount,
                      [&](const Path& path) { return name == path.name; });
 }
-
-// The library runs `path` while this lives, through the choice it makes
-// for itself (usePath), and then what it had chosen before.
-class PathInUse {
- public:
-  explicit PathInUse(const Path& path)
-      : before_(boundedstack::stack_internal::chosenPath()) {
-    boundedstack::stack_internal::usePath(path);
-  }
-  PathInUse(const PathInUse&) = delete;
-  PathInUse& operator=(const PathInUse&) = delete;
-  ~PathInUse() { boundedstack::stack_internal::usePath(before_); }
-
- private:
-  const Path& before_;
-};
 
 // Whether AVX2 can be used here, as the compiler's own reading of the
 // processor says; false where the compiler has none.
