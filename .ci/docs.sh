@@ -35,7 +35,7 @@ expect_failure "a preset CONTRIBUTING.md does not name" "$copy/scripts/check-doc
 copy=$(planted_copy docs/abi.md 's/`reportEmpty`/the empty report/g')
 expect_failure "an exported function docs/abi.md does not name" \
   "$copy/scripts/check-docs" "$PWD/build"
-copy=$(planted_copy docs/abi.md 's/`kInlineVectorSlots` (32)/`kInlineVectorSlots` (64)/')
+copy=$(planted_copy docs/abi.md 's/`kInlineVectorSlots` (64)/`kInlineVectorSlots` (32)/')
 expect_failure "a constant quoted with another value" "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy CHANGELOG.md '0,/^## \[[0-9.]*\]/s/^## \[[0-9.]*\]/## [9.9.9]/')
 expect_failure "a CHANGELOG whose newest release is not the headers' version" \

@@ -7,9 +7,9 @@
 # without (x86-64 with and without BOUNDEDSTACK_SCALAR_SEARCH, against
 # build/'s library; 32-bit ARM with and without -mfpu=neon, against
 # build-armhf/'s, under qemu-arm), each way round, at -O0 and -O2, linked in
-# both orders. Every answer must be right at every count from 1 to 40. The
+# both orders. Every answer must be right at every count from 1 to 70. The
 # check must fail on the header with its two forms under one name, as
-# 2.1.0 had them. And units built with the headers of 2.0.0 and 2.1.0,
+# 2.1.0 had them. And units built with the headers of 2.0.0, 2.1.0 and 2.2.0,
 # whose inline bodies call the library as they did then, get every answer
 # right from this library.
 set -euo pipefail
@@ -86,7 +86,7 @@ release_headers() {
   echo "no commit of $1 in this clone's history" >&2
   return 1
 }
-for release in 2.0.0 2.1.0; do
+for release in 2.0.0 2.1.0 2.2.0; do
   headers=$(scratch)
   release_headers "$release" "$headers"
   out=$(scratch)

@@ -45,11 +45,14 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-// Search's scans of more than kLongScanAbove slots: whether `value` is among
-// the slots from `slots` to `end`. No slot outside them is read.
+// Search's scans of more than kLongScanAbove slots: `ifHeld` if `value` is
+// among the slots from `slots` to `end`, else -1. No slot outside them is
+// read. holds asks with 1; found asks with the value itself and hands the
+// answer back as it is, so that its call is its last step.
 constexpr std::int32_t kLongScanAbove = 32;
-using LongScan = bool (*)(const std::int32_t* slots, const std::int32_t* end,
-                          std::int32_t value);
+using LongScan = std::int32_t (*)(const std::int32_t* slots,
+                                  const std::int32_t* end, std::int32_t value,
+                                  std::int32_t ifHeld);
 
 // Writes the values from *next on, each in decimal followed by a space,
 // from `out` on, as long as the next step's text fits in the `room` bytes
@@ -140,15 +143,15 @@ const std::int32_t* alignDown(const std::int32_t* slot) {
 }
 
 // The paths' parts. Every processor with vectors:
-bool scanLong16(const std::int32_t* slots, const std::int32_t* end,
-                std::int32_t value);
+std::int32_t scanLong16(const std::int32_t* slots, const std::int32_t* end,
+                        std::int32_t value, std::int32_t ifHeld);
 // Every processor:
 char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
                      char* out, std::ptrdiff_t room);
 #ifdef BOUNDEDSTACK_HAVE_AVX2
 // AVX2: 32-byte registers, and printStack's values eight at a time.
-bool scanLongAvx2(const std::int32_t* slots, const std::int32_t* end,
-                  std::int32_t value);
+std::int32_t scanLongAvx2(const std::int32_t* slots, const std::int32_t* end,
+                          std::int32_t value, std::int32_t ifHeld);
 char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
                  std::ptrdiff_t room);
 #endif

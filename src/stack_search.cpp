@@ -84,14 +84,12 @@ inline bool heldShort(const std::int32_t* slots, std::int32_t count,
   return anyLane(matches);
 }
 
-}  // namespace
-
 // The first registers' worth as they lie, then aligned blocks of sixteen
 // registers from the boundary at or below the end of those (sixteen
 // compares ORed, one branch), then the whole registers left, then the last
 // register's worth as it lies. Slots near the seams are compared twice.
-bool scanLong16(const std::int32_t* slots, const std::int32_t* end,
-                std::int32_t value) {
+inline bool heldLong16(const std::int32_t* slots, const std::int32_t* end,
+                       std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
   constexpr std::int32_t kHead = 4 * kLanes;
   Lanes matches = loadLanes(slots) == wanted;
@@ -119,19 +117,27 @@ bool scanLong16(const std::int32_t* slots, const std::int32_t* end,
   return anyLane(matches);
 }
 
+}  // namespace
+
+std::int32_t scanLong16(const std::int32_t* slots, const std::int32_t* end,
+                        std::int32_t value, std::int32_t ifHeld) {
+  return heldLong16(slots, end, value) ? ifHeld : -1;
+}
+
 namespace {
 
-// What holds and found do, in each of them: a call less between a caller's
-// search and the long scan.
-inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
-                         std::int32_t value) {
+// What holds and found do, in each of them: `ifHeld` if `value` is among
+// the `count` slots, else -1, with a call less between a caller's search
+// and the long scan.
+inline std::int32_t answer(const std::int32_t* slots, std::int32_t count,
+                           std::int32_t value, std::int32_t ifHeld) {
   if (count < kLanes) {
-    return heldOneByOne(slots, count, value);
+    return heldOneByOne(slots, count, value) ? ifHeld : -1;
   }
   if (count <= kLongScanAbove) {
-    return heldShort(slots, count, value);
+    return heldShort(slots, count, value) ? ifHeld : -1;
   }
-  return chosenPath().longScan(slots, slots + count, value);
+  return chosenPath().longScan(slots, slots + count, value, ifHeld);
 }
 
 }  // namespace
@@ -140,9 +146,9 @@ inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
 
 namespace {
 
-inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
-                         std::int32_t value) {
-  return heldOneByOne(slots, count, value);
+inline std::int32_t answer(const std::int32_t* slots, std::int32_t count,
+                           std::int32_t value, std::int32_t ifHeld) {
+  return heldOneByOne(slots, count, value) ? ifHeld : -1;
 }
 
 }  // namespace
@@ -150,12 +156,12 @@ inline bool heldAnywhere(const std::int32_t* slots, std::int32_t count,
 #endif  // BOUNDEDSTACK_HAVE_VECTORS
 
 bool holds(const std::int32_t* slots, std::int32_t count, std::int32_t value) {
-  return heldAnywhere(slots, count, value);
+  return answer(slots, count, value, 1) == 1;
 }
 
 std::int32_t found(const std::int32_t* slots, std::int32_t count,
                    std::int32_t value) {
-  return heldAnywhere(slots, count, value) ? value : -1;
+  return answer(slots, count, value, value);
 }
 
 }  // namespace stack_internal

@@ -28,32 +28,64 @@ __attribute__((target("avx2"), always_inline)) inline __m256i equal(
   return result;
 }
 
-}  // namespace
+// Eight slots in one register.
+constexpr std::int32_t kLanes8 = 8;
 
-__attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
-                                                  const std::int32_t* end,
-                                                  std::int32_t value) {
-  constexpr std::int32_t kLanes8 = 8;
-  const __m256i wanted = _mm256_set1_epi32(value);
-  const auto* const first = reinterpret_cast<const __m256i*>(slots);
-  __m256i matches = equal(_mm256_loadu_si256(first), wanted);
-  for (int i = 1; i < 4; ++i) {
+// kRegisters registers' worth from `slots` on, as they lie, each compared
+// with `wanted`, ORed.
+template <int kRegisters>
+__attribute__((target("avx2"), always_inline)) inline __m256i equalRegisters(
+    const std::int32_t* slots, __m256i wanted) {
+  const auto* const lanes = reinterpret_cast<const __m256i*>(slots);
+  __m256i matches = equal(_mm256_loadu_si256(lanes), wanted);
+  for (int i = 1; i < kRegisters; ++i) {
     matches =
-        _mm256_or_si256(matches, equal(_mm256_loadu_si256(first + i), wanted));
+        _mm256_or_si256(matches, equal(_mm256_loadu_si256(lanes + i), wanted));
   }
-  // Up to 64 slots: four registers' worth more, the last of them ending at
-  // the last slot, with no branch on the count.
+  return matches;
+}
+
+// Whether `value` is among the kSlots slots from `slots` and the kSlots up
+// to `end` (which may overlap them), with one test.
+template <std::int32_t kSlots>
+__attribute__((target("avx2"), always_inline)) inline bool heldAtBothEnds(
+    const std::int32_t* slots, const std::int32_t* end, __m256i wanted) {
+  constexpr int kRegisters = kSlots / kLanes8;
+  const __m256i matches =
+      _mm256_or_si256(equalRegisters<kRegisters>(slots, wanted),
+                      equalRegisters<kRegisters>(end - kSlots, wanted));
+  return _mm256_testz_si256(matches, matches) == 0;
+}
+
+// Up to this many slots, runs of eight registers' worth as they lie; beyond,
+// the aligned loads of the long loop pay for their start.
+constexpr std::int32_t kRunsUpTo = 256;
+
+__attribute__((target("avx2"))) inline bool heldLongAvx2(
+    const std::int32_t* slots, const std::int32_t* end, std::int32_t value) {
+  const __m256i wanted = _mm256_set1_epi32(value);
+  // Up to 128 slots, registers' worth from both ends, overlapping in the
+  // middle, and one test; up to kRunsUpTo, runs of 64 slots with a test
+  // each, the last ending at the last slot.
   const auto count = static_cast<std::int32_t>(end - slots);
-  if (count <= 8 * kLanes8) {
-    const std::int32_t last = count - kLanes8;
-    for (std::int32_t i = 4 * kLanes8; i < 8 * kLanes8; i += kLanes8) {
-      const auto* const lanes =
-          reinterpret_cast<const __m256i*>(slots + (i < last ? i : last));
-      matches =
-          _mm256_or_si256(matches, equal(_mm256_loadu_si256(lanes), wanted));
+  if (count <= 64) {
+    return heldAtBothEnds<32>(slots, end, wanted);
+  }
+  if (count <= 128) {
+    return heldAtBothEnds<64>(slots, end, wanted);
+  }
+  constexpr std::int32_t kRun = 8 * kLanes8;
+  if (count <= kRunsUpTo) {
+    for (; end - slots > kRun; slots += kRun) {
+      const __m256i matches = equalRegisters<8>(slots, wanted);
+      if (_mm256_testz_si256(matches, matches) == 0) {
+        return true;
+      }
     }
+    const __m256i matches = equalRegisters<8>(end - kRun, wanted);
     return _mm256_testz_si256(matches, matches) == 0;
   }
+  __m256i matches = equalRegisters<4>(slots, wanted);
   if (_mm256_testz_si256(matches, matches) == 0) {
     return true;
   }
@@ -81,6 +113,14 @@ __attribute__((target("avx2"))) bool scanLongAvx2(const std::int32_t* slots,
               wanted));
   }
   return _mm256_testz_si256(matches, matches) == 0;
+}
+
+}  // namespace
+
+__attribute__((target("avx2"))) std::int32_t scanLongAvx2(
+    const std::int32_t* slots, const std::int32_t* end, std::int32_t value,
+    std::int32_t ifHeld) {
+  return heldLongAvx2(slots, end, value) ? ifHeld : -1;
 }
 
 }  // namespace stack_internal

@@ -24,6 +24,7 @@
 
 namespace {
 
+using boundedstack::stack_internal::found;
 using boundedstack::stack_internal::holds;
 
 constexpr std::int32_t kMostSlots = 300;
@@ -67,10 +68,11 @@ TEST(PathsTest, ChosenByTheProcessorsFeatures) {
 // What a path in use did: the calls of its parts, for the test below.
 int longScans = 0;
 int formats = 0;
-bool scanSaysHeld(const std::int32_t* /*slots*/, const std::int32_t* /*end*/,
-                  std::int32_t /*value*/) {
+std::int32_t scanSaysHeld(const std::int32_t* /*slots*/,
+                          const std::int32_t* /*end*/, std::int32_t /*value*/,
+                          std::int32_t ifHeld) {
   ++longScans;
-  return true;
+  return ifHeld;
 }
 char* formatSaysX(const std::int32_t** next, const std::int32_t* last,
                   char* out, std::ptrdiff_t /*room*/) {
@@ -92,32 +94,35 @@ boundedstack::Stack stackOf(std::vector<std::int32_t>& items) {
 }
 
 // search and printStack run the path in use, whatever it is: here one
-// whose long scan finds everything and whose format writes "X". A build
-// without vectors has no long scan: search compares one by one.
+// whose long scan finds everything and whose format writes "X". The
+// library's search of no more than the long scan's threshold never takes
+// it; one slot more does. A build without vectors has no long scan: search
+// compares one by one.
 TEST(PathsTest, SearchAndPrintRunThePathInUse) {
   const Path marked{"marked", scanSaysHeld, formatSaysX, always};
   const PathInUse inUse(marked);
   std::vector<std::int32_t> items(100);
   const boundedstack::Stack stack = stackOf(items);
+  const std::int32_t threshold = boundedstack::stack_internal::kLongScanAbove;
 #ifdef BOUNDEDSTACK_HAVE_VECTORS
   EXPECT_EQ(-5, search(&stack, -5));
   EXPECT_TRUE(contains(&stack, -5));
   EXPECT_EQ(2, longScans);
+  EXPECT_FALSE(holds(items.data(), threshold, -5));
+  EXPECT_EQ(-1, found(items.data(), threshold, -5));
+  EXPECT_EQ(2, longScans);
+  EXPECT_TRUE(holds(items.data(), threshold + 1, -5));
+  EXPECT_EQ(-5, found(items.data(), threshold + 1, -5));
+  EXPECT_EQ(4, longScans);
 #else
   EXPECT_EQ(-1, search(&stack, -5));
+  EXPECT_FALSE(holds(items.data(), threshold + 1, -5));
   EXPECT_EQ(0, longScans);
 #endif
   EXPECT_EQ("X\n", writtenToFile([&](std::FILE* file) {
               boundedstack::printStack(&stack, file);
             }));
   EXPECT_EQ(1, formats);
-  // A search of no more than a long scan's threshold never takes one.
-  const int before = longScans;
-  std::vector<std::int32_t> few(boundedstack::stack_internal::kLongScanAbove +
-                                1);
-  const boundedstack::Stack shortStack = stackOf(few);
-  EXPECT_EQ(-1, search(&shortStack, -5));
-  EXPECT_EQ(before, longScans);
 }
 
 TEST(PathsTest, EverySearchCountAndAlignmentAgainstTheGuards) {

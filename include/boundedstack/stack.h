@@ -146,8 +146,8 @@ constexpr std::int32_t kInlineSlots = 4;
 
 // Where the compiler has 16-byte vectors (GCC and clang, with SSE2, NEON
 // or the z13 vector facility), they also compare up to kInlineVectorSlots
-// held values inline, four at a time: registers' worth from both ends,
-// overlapping in the middle. A library built without vectors defines
+// held values inline, four at a time, with no loop. A library built
+// without vectors defines
 // BOUNDEDSTACK_SCALAR_SEARCH in settings.h. POWER's VSX is left to the
 // library: clang gives comparisons of these vectors there a meaning of
 // its own unless told -faltivec-src-compat=gcc, which a caller's build
@@ -172,7 +172,7 @@ inline namespace BOUNDEDSTACK_INLINE_FORM {
 
 #ifdef BOUNDEDSTACK_INLINE_VECTORS
 
-constexpr std::int32_t kInlineVectorSlots = 32;
+constexpr std::int32_t kInlineVectorSlots = 64;
 
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 
@@ -183,51 +183,67 @@ inline Lanes loadLanes(const std::int32_t* slot) {
 }
 
 inline bool anyLane(Lanes matches) {
+#ifdef __SSE2__
+  // One instruction gathers the lanes' top bits.
+  using Bytes = char __attribute__((vector_size(16)));
+  return __builtin_ia32_pmovmskb128(reinterpret_cast<Bytes>(matches)) != 0;
+#else
   unsigned long long halves[2];
   __builtin_memcpy(halves, &matches, sizeof halves);
   return (halves[0] | halves[1]) != 0;
+#endif
+}
+
+// kRegisters registers' worth from `slot` on (a power of two), each
+// compared with `wanted`, ORed in pairs: unrolled by its form, at every
+// level of optimization.
+template <std::ptrdiff_t kRegisters>
+inline Lanes equalLanes(const std::int32_t* slot, Lanes wanted) {
+  return equalLanes<kRegisters / 2>(slot, wanted) |
+         equalLanes<kRegisters / 2>(slot + 2 * kRegisters, wanted);
+}
+
+template <>
+inline Lanes equalLanes<1>(const std::int32_t* slot, Lanes wanted) {
+  return loadLanes(slot) == wanted;
 }
 
 // Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
-// kInlineVectorSlots: registers' worth from the bottom up and from the top
-// down, two, four or eight of them.
+// kInlineVectorSlots: the last registers' worth, then as few whole
+// registers from slot 1 up as reach it, taken 8, 4, 2 and 1 at a time by
+// the bits of their count. No loop.
 inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
                           std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
-  const std::int32_t* const end = items + size;
-  Lanes matches =
-      (loadLanes(items + 1) == wanted) | (loadLanes(end - 4) == wanted);
-  if (size > 8) {
-    matches |=
-        (loadLanes(items + 5) == wanted) | (loadLanes(end - 8) == wanted);
+  Lanes matches = equalLanes<1>(items + size - 4, wanted);
+  const std::int32_t registers = (size - 2) / 4;
+  const std::int32_t* slot = items + 1;
+  if ((registers & 8) != 0) {
+    matches |= equalLanes<8>(slot, wanted);
+    slot += 32;
   }
-  if (size > 16) {
-    matches |=
-        (loadLanes(items + 9) == wanted) | (loadLanes(items + 13) == wanted) |
-        (loadLanes(end - 12) == wanted) | (loadLanes(end - 16) == wanted);
+  if ((registers & 4) != 0) {
+    matches |= equalLanes<4>(slot, wanted);
+    slot += 16;
+  }
+  if ((registers & 2) != 0) {
+    matches |= equalLanes<2>(slot, wanted);
+    slot += 8;
+  }
+  if ((registers & 1) != 0) {
+    matches |= equalLanes<1>(slot, wanted);
   }
   return anyLane(matches);
 }
 
-constexpr std::int32_t kInlineLimit = kInlineVectorSlots;
-#else
-constexpr std::int32_t kInlineLimit = kInlineSlots;
-#endif
+#endif  // BOUNDEDSTACK_INLINE_VECTORS
 
-// Whether `value` is in slots 1 to size-1, for 1 <= size <= kInlineLimit:
-// what search and contains compare themselves after the bottom slot, by
-// the fastest way for the count.
-inline bool heldAboveBottom(const std::int32_t* items, std::int32_t size,
-                            std::int32_t value) {
-  if (size <= kInlineSlots) {
-    return (size > 1 && items[1] == value) || (size > 2 && items[2] == value) ||
-           (size > 3 && items[3] == value);
-  }
-#ifdef BOUNDEDSTACK_INLINE_VECTORS
-  return heldInVectors(items, size, value);
-#else
-  return false;  // unreachable: kInlineLimit is kInlineSlots
-#endif
+// Whether `value` is in slots 0 to size-1, for 0 <= size <= kInlineSlots:
+// one by one, the bottom first.
+inline bool heldInFew(const std::int32_t* items, std::int32_t size,
+                      std::int32_t value) {
+  return (size > 0 && items[0] == value) || (size > 1 && items[1] == value) ||
+         (size > 2 && items[2] == value) || (size > 3 && items[3] == value);
 }
 
 }  // namespace BOUNDEDSTACK_INLINE_FORM
@@ -350,18 +366,20 @@ inline namespace BOUNDEDSTACK_INLINE_FORM {
 BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
                                             std::int32_t value) {
   const std::int32_t size = stack->size;
-  if (size == 0) {
-    return false;
+  const std::int32_t* const items = stack->items;
+  if (size <= stack_internal::kInlineSlots) {
+    return stack_internal::heldInFew(items, size, value);
   }
   // The bottom slot alone first, so that a value found there costs one
   // comparison; then the rest, inline or in the library.
-  const std::int32_t* const items = stack->items;
   if (items[0] == value) {
     return true;
   }
-  if (size <= stack_internal::kInlineLimit) {
-    return stack_internal::heldAboveBottom(items, size, value);
+#ifdef BOUNDEDSTACK_INLINE_VECTORS
+  if (size <= stack_internal::kInlineVectorSlots) {
+    return stack_internal::heldInVectors(items, size, value);
   }
+#endif
   return stack_internal::holds(items + 1, size - 1, value);
 }
 
@@ -371,16 +389,18 @@ BOUNDEDSTACK_NODISCARD inline bool contains(const Stack* stack,
 BOUNDEDSTACK_NODISCARD inline std::int32_t search(const Stack* stack,
                                                   std::int32_t value) {
   const std::int32_t size = stack->size;
-  if (size == 0) {
-    return -1;
-  }
   const std::int32_t* const items = stack->items;
+  if (size <= stack_internal::kInlineSlots) {
+    return stack_internal::heldInFew(items, size, value) ? value : -1;
+  }
   if (items[0] == value) {
     return value;
   }
-  if (size <= stack_internal::kInlineLimit) {
-    return stack_internal::heldAboveBottom(items, size, value) ? value : -1;
+#ifdef BOUNDEDSTACK_INLINE_VECTORS
+  if (size <= stack_internal::kInlineVectorSlots) {
+    return stack_internal::heldInVectors(items, size, value) ? value : -1;
   }
+#endif
   // The library's answer is handed back as it is: no register has to keep
   // `value` across the call.
   return stack_internal::found(items + 1, size - 1, value);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // A program of units that saw stack.h differently: at every count from 1
-// to 40, every held value must be found through both units, and a value
+// to 70, every held value must be found through both units, and a value
 // not held through neither. Prints the wrong answers and their number;
 // exits 1 if there are any.
 
@@ -15,7 +15,7 @@ bool heldBySearch(const boundedstack::Stack* stack, std::int32_t value);
 bool heldByContains(const boundedstack::Stack* stack, std::int32_t value);
 
 int main() {
-  constexpr std::int32_t kMostHeld = 40;
+  constexpr std::int32_t kMostHeld = 70;
   std::int32_t slots[kMostHeld];
   int wrong = 0;
   for (std::int32_t count = 1; count <= kMostHeld; ++count) {
