@@ -7,9 +7,9 @@
 # without (x86-64 with and without BOUNDEDSTACK_SCALAR_SEARCH, against
 # build/'s library; 32-bit ARM with and without -mfpu=neon, against
 # build-armhf/'s, under qemu-arm), each way round, at -O0 and -O2, linked in
-# both orders. Every answer must be right at every count from 1 to 70. The
-# check must fail on the header with its two forms under one name, as
-# 2.1.0 had them. And units built with the headers of 2.0.0, 2.1.0 and 2.2.0,
+# both orders. Every answer must be right at every count from 1 to 70, and
+# no inline function of a form may be defined by both units. The check must
+# fail on the header with its two forms under one name, as 2.1.0 had them. And units built with the headers of 2.0.0, 2.1.0 and 2.2.0,
 # whose inline bodies call the library as they did then, get every answer
 # right from this library.
 set -euo pipefail
@@ -18,12 +18,19 @@ source .ci/common.sh
 needs build "$readme_step"
 needs_preset armhf
 
+# The inline functions of a form that the object $1 defines, by name: at
+# -O0 each unit keeps them as symbols.
+form_symbols() {
+  nm -C --defined-only "$1" | grep -o 'boundedstack::.*::inline_[a-z0-9_]*::.*' | sort -u
+}
+
 # Builds and runs every mix with the compiler command $1 (a string), the
 # flags $2 and $3 of the two forms, the library $4 and the emulator $5 (a
-# string, or empty), taking the headers from $6; fails on any wrong answer.
+# string, or empty), taking the headers from $6; fails on any wrong answer
+# and on any inline function of a form that both units define.
 check_mixes() {
   local compile=$1 with=$2 without=$3 library=$4 emulator=$5 include=$6
-  local out opt search_flags contains_flags order objects answer
+  local out opt search_flags contains_flags order objects answer shared
   out=$(scratch)
   for opt in -O0 -O2; do
     for forms in "$with|$without" "$without|$with"; do
@@ -35,6 +42,16 @@ check_mixes() {
       $compile $opt -std=c++11 -I"$include" $contains_flags -c tests/mixed/ask_contains.cpp -o "$out/c.o"
       # shellcheck disable=SC2086
       $compile $opt -std=c++11 -I"$include" -Iinclude -c tests/mixed/mixed_main.cpp -o "$out/m.o"
+      # No function of one form in both units: else the linker keeps one
+      # unit's copy for both, and a unit built without vectors may run
+      # vector code, whatever the answers.
+      shared=$(comm -12 <(form_symbols "$out/s.o") <(form_symbols "$out/c.o"))
+      if [ -n "$shared" ]; then
+        printf '%s\n' "$shared"
+        echo "$opt: search built with '${search_flags:-nothing}' and contains with" \
+          "'${contains_flags:-nothing}' define these inline functions alike" >&2
+        return 1
+      fi
       for order in "s c" "c s"; do
         objects=("$out/m.o")
         for unit in $order; do objects+=("$out/$unit.o"); done
