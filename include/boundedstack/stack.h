@@ -147,11 +147,10 @@ constexpr std::int32_t kInlineSlots = 4;
 // Where the compiler has 16-byte vectors (GCC and clang, with SSE2, NEON
 // or the z13 vector facility), they also compare up to kInlineVectorSlots
 // held values inline, four at a time, with no loop. A library built
-// without vectors defines
-// BOUNDEDSTACK_SCALAR_SEARCH in settings.h. POWER's VSX is left to the
-// library: clang gives comparisons of these vectors there a meaning of
-// its own unless told -faltivec-src-compat=gcc, which a caller's build
-// cannot be asked for.
+// without vectors defines BOUNDEDSTACK_SCALAR_SEARCH in settings.h.
+// POWER's VSX is left to the library: clang gives comparisons of these
+// vectors there a meaning of its own unless told
+// -faltivec-src-compat=gcc, which a caller's build cannot be asked for.
 //
 // The two forms have names of their own, BOUNDEDSTACK_INLINE_FORM (an
 // inline namespace each, here and for search and contains), so that in a
