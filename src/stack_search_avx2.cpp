@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The long scans of search with 32-byte registers, for a processor with
-// AVX2: shaped as the 16-byte ones are (see stack_search.cpp).
+// The long scan of search with 32-byte registers, for a processor with
+// AVX2: up to kRunsUpTo slots in runs of registers' worth as they lie;
+// longer runs shaped as the 16-byte scan is (see stack_search.cpp).
 
 #include "paths.h"
 
