@@ -208,15 +208,21 @@ inline Lanes equalLanes<1>(const std::int32_t* slot, Lanes wanted) {
 }
 
 // Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
-// kInlineVectorSlots: the last registers' worth, then as few whole
-// registers from slot 1 up as reach it, taken 8, 4, 2 and 1 at a time by
-// the bits of their count. No loop.
-inline bool heldInVectors(const std::int32_t* items, std::int32_t size,
-                          std::int32_t value) {
+// kInlineVectorSlots: the first and the last registers' worth, which
+// reach them all while size <= 9; beyond, as few whole registers from
+// slot 5 up as reach the last, taken 8, 4, 2 and 1 at a time by the bits
+// of their count. No loop. Always inlined: GCC at -O2 would otherwise
+// call it, at the cost of the call it saves.
+__attribute__((always_inline)) inline bool heldInVectors(
+    const std::int32_t* items, std::int32_t size, std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
-  Lanes matches = equalLanes<1>(items + size - 4, wanted);
-  const std::int32_t registers = (size - 2) / 4;
-  const std::int32_t* slot = items + 1;
+  Lanes matches = equalLanes<1>(items + 1, wanted) |
+                  equalLanes<1>(items + size - 4, wanted);
+  if (size <= 9) {
+    return anyLane(matches);
+  }
+  const std::int32_t registers = (size - 6) / 4;
+  const std::int32_t* slot = items + 5;
   if ((registers & 8) != 0) {
     matches |= equalLanes<8>(slot, wanted);
     slot += 32;
