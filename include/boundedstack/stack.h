@@ -175,6 +175,10 @@ constexpr std::int32_t kInlineVectorSlots = 64;
 
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 
+// Compare results, all ones where a lane equals, ORed as unsigned lanes:
+// GCC makes an OR of signed ones into a blend, three instructions more.
+using LaneMatches = std::uint32_t __attribute__((vector_size(16)));
+
 inline Lanes loadLanes(const std::int32_t* slot) {
   Lanes lanes;
   __builtin_memcpy(&lanes, slot, sizeof lanes);
@@ -197,14 +201,14 @@ inline bool anyLane(Lanes matches) {
 // compared with `wanted`, ORed in pairs: unrolled by its form, at every
 // level of optimization.
 template <std::ptrdiff_t kRegisters>
-inline Lanes equalLanes(const std::int32_t* slot, Lanes wanted) {
+inline LaneMatches equalLanes(const std::int32_t* slot, Lanes wanted) {
   return equalLanes<kRegisters / 2>(slot, wanted) |
          equalLanes<kRegisters / 2>(slot + 2 * kRegisters, wanted);
 }
 
 template <>
-inline Lanes equalLanes<1>(const std::int32_t* slot, Lanes wanted) {
-  return loadLanes(slot) == wanted;
+inline LaneMatches equalLanes<1>(const std::int32_t* slot, Lanes wanted) {
+  return reinterpret_cast<LaneMatches>(loadLanes(slot) == wanted);
 }
 
 // Whether `value` is in slots 1 to size-1, for kInlineSlots < size <=
@@ -216,10 +220,10 @@ inline Lanes equalLanes<1>(const std::int32_t* slot, Lanes wanted) {
 __attribute__((always_inline)) inline bool heldInVectors(
     const std::int32_t* items, std::int32_t size, std::int32_t value) {
   const Lanes wanted = Lanes{} + value;
-  Lanes matches = equalLanes<1>(items + 1, wanted) |
-                  equalLanes<1>(items + size - 4, wanted);
+  LaneMatches matches = equalLanes<1>(items + 1, wanted) |
+                        equalLanes<1>(items + size - 4, wanted);
   if (size <= 9) {
-    return anyLane(matches);
+    return anyLane(reinterpret_cast<Lanes>(matches));
   }
   const std::int32_t registers = (size - 6) / 4;
   const std::int32_t* slot = items + 5;
@@ -238,7 +242,7 @@ __attribute__((always_inline)) inline bool heldInVectors(
   if ((registers & 1) != 0) {
     matches |= equalLanes<1>(slot, wanted);
   }
-  return anyLane(matches);
+  return anyLane(reinterpret_cast<Lanes>(matches));
 }
 
 #endif  // BOUNDEDSTACK_INLINE_VECTORS
