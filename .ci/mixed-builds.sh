@@ -9,9 +9,10 @@
 # build-armhf/'s, under qemu-arm), each way round, at -O0 and -O2, linked in
 # both orders. Every answer must be right at every count from 1 to 70, and
 # no inline function of a form may be defined by both units. The check must
-# fail on the header with its two forms under one name, as 2.1.0 had them. And units built with the headers of 2.0.0, 2.1.0 and 2.2.0,
-# whose inline bodies call the library as they did then, get every answer
-# right from this library.
+# fail on the header with its two forms under one name, as 2.1.0 had them.
+# And units built with the headers of 2.0.0, 2.1.0 and 2.2.0, whose inline
+# bodies call the library as they did then, get every answer right from
+# this library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
