@@ -37,7 +37,7 @@ expect_report() {
 
 expect_report "a field added to Stack" include/boundedstack/stack.h \
   's|^  std::int32_t topValue;.*|&\n  std::int32_t added;|' 'breaks the ABI of'
-expect_report "a function added" src/stack_output.cpp \
+expect_report "a function added" src/print/print.cpp \
   '$a namespace boundedstack { inline namespace v2 { BOUNDEDSTACK_API void added() {} } }' \
   'adds to the ABI of'
 newest=$(find scripts/abi -name '*.symbols' -printf '%f\n' | sort -V | tail -1)

@@ -23,7 +23,7 @@ preset coverage
 # out of the count.
 untested=()
 if ! grep -qw avx2 /proc/cpuinfo; then
-  echo "no AVX2 here: src/*_avx2.cpp is not counted"
+  echo "no AVX2 here: src/*/*_avx2.cpp is not counted"
   untested=(--exclude 'src/.*_avx2\.cpp')
 fi
 gcovr --branches "${untested[@]}"

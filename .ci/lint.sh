@@ -31,11 +31,11 @@ tidy_log=$(scratch)/clang-tidy.log
 mingw_includes=(-isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++
   -isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32
   -isystem /usr/src/googletest/googletest/include)
-if ! printf '%s\n' src/*.cpp tests/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
+if ! printf '%s\n' src/*/*.cpp demo/*.cpp tests/{stack,search,print,processor,demo,support}/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
   xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p "$tidy_build" --quiet 2>"$tidy_log" ||
   ! clang-tidy -p build-fuzz --quiet fuzz/stack_fuzz.cpp 2>>"$tidy_log" ||
   ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log" ||
-  ! clang-tidy --quiet tests/*_windows.cpp -- --target=x86_64-w64-mingw32 -std=c++17 \
+  ! clang-tidy --quiet tests/demo/*_windows.cpp -- --target=x86_64-w64-mingw32 -std=c++17 \
     -Iinclude "${mingw_includes[@]}" 2>>"$tidy_log"; then
   cat "$tidy_log"
   exit 1
@@ -43,7 +43,7 @@ fi
 echo "clang-tidy: clean"
 
 cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portability \
-  --inline-suppr --error-exitcode=1 --quiet -I include -I "$tidy_build/src" src/
+  --inline-suppr --error-exitcode=1 --quiet -I include -I src src/
 echo "cppcheck: clean"
 
 reuse lint

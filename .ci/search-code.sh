@@ -19,7 +19,7 @@ source .ci/common.sh
 # are some where they are wanted and none where they are not.
 #   check_build build objdump compare yes|no [source file's name]
 check_build() {
-  local build=$1 objdump=$2 compare=$3 wanted=$4 source=${5:-stack_search} count
+  local build=$1 objdump=$2 compare=$3 wanted=$4 source=${5:-search/search} count
   # The object is .o, or .obj where CMake builds for Windows or bare metal.
   if [[ $build == build ]]; then
     needs build "$readme_step"
@@ -48,9 +48,9 @@ check_build() {
 # build, objdump, the vector compare, whether it must be there
 builds=(
   "build objdump pcmpeqd yes"
-  "build objdump vpcmpeqd yes stack_search_avx2"
+  "build objdump vpcmpeqd yes search/search_avx2"
   "build-windows x86_64-w64-mingw32-objdump pcmpeqd yes"
-  "build-windows x86_64-w64-mingw32-objdump vpcmpeqd yes stack_search_avx2"
+  "build-windows x86_64-w64-mingw32-objdump vpcmpeqd yes search/search_avx2"
   "build-aarch64 aarch64-linux-gnu-objdump cmeq yes"
   "build-armhf arm-linux-gnueabihf-objdump vceq.i32 no"
   "build-armhf-neon arm-linux-gnueabihf-objdump vceq.i32 yes"

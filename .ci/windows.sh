@@ -43,7 +43,7 @@ writes_the_demonstration() {
   local out
   out=$(scratch)
   under_wine "$1" </dev/null >"$out/stdout" 2>"$out/stderr"
-  cmp "$out/stdout" tests/demo-output.txt
+  cmp "$out/stdout" tests/demo/demo-output.txt
   cmp "$out/stderr" /dev/null
   echo "$1: the demonstration's bytes, nothing on standard error, status 0"
 }
@@ -61,7 +61,7 @@ cat >"$planted/writes-to-stderr.c" <<EOF
 #include <stdio.h>
 int main(void) {
   _setmode(_fileno(stdout), _O_BINARY);
-  fputs("$(sed -z 's/\n/\\n/g' tests/demo-output.txt)", stdout);
+  fputs("$(sed -z 's/\n/\\n/g' tests/demo/demo-output.txt)", stdout);
   fputs("x", stderr);
   return 0;
 }

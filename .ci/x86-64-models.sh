@@ -49,7 +49,7 @@ for build in build build-shared; do
         "$build" "$model" "$path" "$chosen" >&2
       exit 1
     fi
-    QEMU_CPU=$model qemu-x86_64 "$build/stack-demo" 2>/dev/null | cmp - tests/demo-output.txt
+    QEMU_CPU=$model qemu-x86_64 "$build/stack-demo" 2>/dev/null | cmp - tests/demo/demo-output.txt
     echo "$build under $model: $(cat "$logs"/*.log | grep -c '^\[       OK \]') tests" \
       "in ${#programs[@]} programs passed; search and printStack take $path;" \
       "stack-demo as expected"

@@ -29,7 +29,7 @@
 #include "boundedstack/stack_ptr.h"
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-#include "paths.h"
+#include "paths/paths.h"
 #endif
 
 namespace {

@@ -3,7 +3,7 @@
 
 # stack-demo, the demonstration.
 
-add_executable(boundedstack-demo src/main.cpp)
+add_executable(boundedstack-demo demo/main.cpp)
 set_target_properties(boundedstack-demo PROPERTIES OUTPUT_NAME stack-demo)
 target_compile_features(boundedstack-demo PRIVATE cxx_std_17)
 target_link_libraries(boundedstack-demo PRIVATE boundedstack::boundedstack)

@@ -13,7 +13,7 @@
 # dllexport marks anyway.
 if(boundedstack_type STREQUAL "SHARED_LIBRARY" AND NOT WIN32 AND NOT APPLE)
   set(boundedstack_map ${PROJECT_BINARY_DIR}/boundedstack.map)
-  configure_file(${PROJECT_SOURCE_DIR}/src/boundedstack.map.in ${boundedstack_map} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack.map.in ${boundedstack_map} @ONLY)
   include(CheckLinkerFlag)
   check_linker_flag(CXX "LINKER:--version-script=${boundedstack_map}"
     BOUNDEDSTACK_LINKER_VERSION_SCRIPT)

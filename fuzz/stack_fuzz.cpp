@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "boundedstack/stack_ptr.h"
-#include "memory_capture.h"
-#include "model_check.h"
-#include "stack_model.h"
+#include "support/memory_capture.h"
+#include "support/model_check.h"
+#include "support/stack_model.h"
 
 namespace {
 

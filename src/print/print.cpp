@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// printStack: the line of held values, to standard output or any stream.
+// Nothing here touches the heap.
+//
+// The line is formatted into a local buffer and handed to the stream a
+// buffer at a time: the same bytes as a printf("%d ") per value and a final
+// "\n", in order with everything else written to the stream, and a failed
+// write shows in its ferror. The path in use formats: on x86-64, a
+// processor with AVX2 formats eight values at a time in vector registers
+// (print_avx2.cpp); every other one formats a value two digits at a time,
+// here. Both copy the texts of values from 0 to 99 from a table.
+
+#include "print/print.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "boundedstack/stack.h"
+#include "paths/paths.h"
+
+namespace boundedstack {
+inline namespace v2 {
+namespace stack_internal {
+namespace {
+
+// The longest text of a value and its space: "-2147483648 ".
+constexpr std::ptrdiff_t kLongestText = 12;
+
+// The two digits of each number from 0 to 99, in order.
+constexpr char kDigitPairs[] =
+    "00010203040506070809"
+    "10111213141516171819"
+    "20212223242526272829"
+    "30313233343536373839"
+    "40414243444546474849"
+    "50515253545556575859"
+    "60616263646566676869"
+    "70717273747576777879"
+    "80818283848586878889"
+    "90919293949596979899";
+
+int digitCount(std::uint32_t number) {
+  int count = 1;
+  for (std::uint64_t power = 10; count < 10 && number >= power; power *= 10) {
+    ++count;
+  }
+  return count;
+}
+
+// Writes `value` in decimal from `out`, the bytes of printf("%d"): at most
+// 11 of them. Returns the end of what it wrote. Two digits a step, from the
+// last: the cost of a value is a handful of multiplications.
+char* writeDecimal(char* out, std::int32_t value) {
+  auto rest = static_cast<std::uint32_t>(value);
+  if (value < 0) {
+    *out++ = '-';
+    rest = 0U - rest;
+  }
+  char* const end = out + digitCount(rest);
+  char* next = end;
+  while (rest >= 100) {
+    const char* const pair = kDigitPairs + std::size_t{rest % 100} * 2;
+    rest /= 100;
+    *--next = pair[1];
+    *--next = pair[0];
+  }
+  if (rest >= 10) {
+    const char* const pair = kDigitPairs + std::size_t{rest} * 2;
+    *--next = pair[1];
+    *--next = pair[0];
+  } else {
+    *--next = static_cast<char>('0' + rest);
+  }
+  return end;
+}
+
+constexpr SmallText smallText(int value) {
+  SmallText text{{' ', ' ', ' ', ' '}, value < 10 ? 2 : 3};
+  if (value < 10) {
+    text.bytes[0] = static_cast<char>('0' + value);
+  } else {
+    text.bytes[0] = static_cast<char>('0' + value / 10);
+    text.bytes[1] = static_cast<char>('0' + value % 10);
+  }
+  return text;
+}
+
+constexpr SmallTable smallTable() {
+  SmallTable table{};
+  for (int value = 0; value < 100; ++value) {
+    table.texts[value] = smallText(value);
+  }
+  return table;
+}
+
+}  // namespace
+
+constexpr SmallTable kSmallTable = smallTable();
+
+char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
+                     char* out, std::ptrdiff_t room) {
+  const char* const limit = out + room;
+  const std::int32_t* value = *next;
+  for (; value != last && limit - out >= kLongestText; ++value) {
+    const auto small = static_cast<std::uint32_t>(*value);
+    if (small < 100) {
+      out = writeSmall(out, small);
+      continue;
+    }
+    out = writeDecimal(out, *value);
+    *out++ = ' ';
+  }
+  *next = value;
+  return out;
+}
+
+namespace {
+
+// A step of a format may write scratch bytes up to 16 past its room.
+constexpr std::ptrdiff_t kScratchBytes = 16;
+
+}  // namespace
+
+}  // namespace stack_internal
+
+void printStack(const Stack* stack) { printStack(stack, stdout); }
+
+void printStack(const Stack* stack, std::FILE* out) {
+  const stack_internal::Format format = stack_internal::chosenPath().format;
+  char text[stack_internal::kPrintBufferBytes + stack_internal::kScratchBytes];
+  // Room for the final "\n" is kept back.
+  constexpr std::ptrdiff_t kRoom = stack_internal::kPrintBufferBytes - 1;
+  const std::int32_t* next = stack->items;
+  const std::int32_t* const last = next + stack->size;
+  char* end = format(&next, last, text, kRoom);
+  while (next != last) {
+    std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+    end = format(&next, last, text, kRoom);
+  }
+  *end++ = '\n';
+  std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+}
+
+}  // namespace v2
+}  // namespace boundedstack

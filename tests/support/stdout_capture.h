@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// Captures what a call writes to standard output. The descriptor itself is
+// redirected, so printf-family output is seen byte for byte as the process
+// would write it, and the test framework's own output never gets mixed in.
+// On Windows the descriptor takes the binary mode of the capture's file
+// while it is redirected, so no "\r" is added before each "\n" there.
+
+#ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
+#define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "support/temp_file.h"
+
+// Standard output goes to the capture's file for as long as the capture
+// lives, so that a call costs no descriptor calls of its own; what is
+// written between calls (the test framework's messages) is passed on to
+// where standard output went before, in order.
+class StdoutCapture {
+ public:
+  StdoutCapture() : file_(openTemporaryFile()), saved_(dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    if (file_ == nullptr || saved_ < 0 ||
+        dup2(fileno(file_), STDOUT_FILENO) < 0) {
+      release();
+      throw std::runtime_error("cannot set up the capture of standard output");
+    }
+  }
+  StdoutCapture(const StdoutCapture&) = delete;
+  StdoutCapture& operator=(const StdoutCapture&) = delete;
+  ~StdoutCapture() {
+    std::fflush(stdout);
+    try {
+      passOn();
+    } catch (const std::runtime_error&) {
+      // Standard output is put back all the same.
+    }
+    dup2(saved_, STDOUT_FILENO);
+    release();
+  }
+
+  // Runs `call` and returns what it wrote to standard output.
+  template <typename Call>
+  std::string operator()(Call&& call) {
+    std::fflush(stdout);
+    passOn();
+    std::forward<Call>(call)();
+    std::fflush(stdout);
+    return takeNew();
+  }
+
+ private:
+  // Hands what was written since the last call to the saved standard
+  // output.
+  void passOn() {
+    const std::string outside = takeNew();
+    std::size_t done = 0;
+    while (done < outside.size()) {
+      const auto wrote = write(saved_, outside.data() + done,
+                               static_cast<unsigned>(outside.size() - done));
+      if (wrote <= 0) {
+        return;
+      }
+      done += static_cast<std::size_t>(wrote);
+    }
+  }
+
+  // The writes through the duplicated descriptor moved the shared offset;
+  // everything between the last read and that offset is new. Reading it
+  // moves the offset back to where it was.
+  std::string takeNew() {
+    const int fd = fileno(file_);
+    const auto end = static_cast<long>(lseek(fd, 0, SEEK_CUR));
+    if (end < read_ || lseek(fd, read_, SEEK_SET) != read_) {
+      throw std::runtime_error("cannot find captured output");
+    }
+    std::string text(static_cast<std::size_t>(end - read_), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+      const auto got =
+          read(fd, &text[done], static_cast<unsigned>(text.size() - done));
+      if (got <= 0) {
+        throw std::runtime_error("cannot read captured output");
+      }
+      done += static_cast<std::size_t>(got);
+    }
+    read_ = end;
+    return text;
+  }
+
+  void release() noexcept {
+    if (saved_ >= 0) {
+      close(saved_);
+    }
+    if (file_ != nullptr) {
+      std::fclose(file_);
+    }
+  }
+
+  std::FILE* file_;
+  int saved_;
+  long read_ = 0;
+};
+
+#endif  // BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
