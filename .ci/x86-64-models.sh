@@ -17,9 +17,9 @@ needs build-shared "$shared_step"
 
 # Each model, and the paths search and printStack must take on it.
 models=(
-  "Nehalem|16-byte vectors, two digits at a time"
-  "Haswell-noTSX,-avx2|16-byte vectors, two digits at a time"
-  "Haswell-noTSX|AVX2"
+  "Nehalem|sse2"
+  "Haswell-noTSX,-avx2|sse2"
+  "Haswell-noTSX|avx2"
 )
 
 # Runs the test program $2 under the model $1; its output goes to $3.
@@ -43,8 +43,8 @@ for build in build build-shared; do
       echo "$build under $model: a test program failed" >&2
       exit 1
     fi
-    chosen=$(grep -h 'takes:' "$logs/boundedstack-path-tests.log")
-    if [[ $chosen != *"the library takes: $path" ]]; then
+    chosen=$(grep -h "the library runs:" "$logs/boundedstack-path-tests.log")
+    if [[ $chosen != *"the library runs: $path" ]]; then
       printf '%s under %s chose another path than %s:\n%s\n' \
         "$build" "$model" "$path" "$chosen" >&2
       exit 1

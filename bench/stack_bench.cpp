@@ -30,6 +30,7 @@
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
 #include "paths/paths.h"
+#include "print/formats.h"
 #endif
 
 namespace {
@@ -420,34 +421,30 @@ void BM_ReadFloor(benchmark::State& state) {
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
 using boundedstack::stack_internal::Path;
-using boundedstack::stack_internal::PathInUse;
 
-// The library's search (holds) with one of its paths in use, on `n` slots
-// that do not hold the value.
+// The scan of one of the library's paths, on `n` slots that do not hold
+// the value.
 void BM_SearchPath(benchmark::State& state, const Path* path) {
   const std::int32_t n = sizeOf(state);
   std::vector<std::int32_t> slots(static_cast<std::size_t>(n));
   for (std::int32_t i = 0; i < n; ++i) {
     slots[static_cast<std::size_t>(i)] = i;
   }
-  const PathInUse inUse(*path);
   std::int32_t value = n;
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(
-        boundedstack::stack_internal::holds(slots.data(), n, value));
+    benchmark::DoNotOptimize(path->scan(slots.data(), n, value, 1));
   }
   state.SetItemsProcessed(state.iterations() * n);
 }
 #endif
 
 #ifdef BOUNDEDSTACK_BENCH_PATHS
-// printStack with one of the library's paths in use.
+// printStack's line in the format of one of the library's paths.
 template <Values values>
 void BM_PrintPath(benchmark::State& state, const Path* path) {
-  const PathInUse inUse(*path);
-  printFor(state, values, [](const Stack* stack, std::FILE* out) {
-    boundedstack::printStack(stack, out);
+  printFor(state, values, [path](const Stack* stack, std::FILE* out) {
+    boundedstack::stack_internal::writeLine(stack, out, path->format);
   });
 }
 #endif
@@ -493,7 +490,7 @@ void registerPrinting(const std::string& what,
       const auto* const path = &boundedstack::stack_internal::kPaths[i];
       if (path->usable()) {
         benchmark::RegisterBenchmark(
-            ("BM_PrintPath<" + std::string(path->name) + "," + what + ">")
+            ("BM_PrintPath<" + std::string(path->id) + "," + what + ">")
                 .c_str(),
             BM_PrintPath<values>, path)
             ->Arg(n);
@@ -538,9 +535,9 @@ void registerAll() {
   for (const std::int64_t n : {33, 64, 128, 256, 1024, 16384, 1 << 20}) {
     for (int i = 0; i < boundedstack::stack_internal::kPathCount; ++i) {
       const auto* const path = &boundedstack::stack_internal::kPaths[i];
-      if (path->usable() && path->longScan != nullptr) {
+      if (path->usable()) {
         benchmark::RegisterBenchmark(
-            (std::string("BM_SearchPath<") + path->name + ">").c_str(),
+            (std::string("BM_SearchPath<") + path->id + ">").c_str(),
             BM_SearchPath, path)
             ->Arg(n);
       }

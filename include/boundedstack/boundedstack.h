@@ -113,6 +113,11 @@ BOUNDEDSTACK_API bool boundedstack_try_pop(boundedstack_stack* stack,
 BOUNDEDSTACK_API bool boundedstack_try_peek(const boundedstack_stack* stack,
                                             int32_t* out);
 
+/* The ID of the path the library runs for search and print in this process
+ * ("scalar", "sse2", "neon", "vsx", "zvector" or "avx2"), as a static
+ * string; BOUNDEDSTACK_PATH=<id> in the environment asks for one. */
+BOUNDEDSTACK_API const char* boundedstack_active_path(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,8 +1,15 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The choice among the paths of the table (paths.h), once per process.
+// The choice among the paths of the table (paths.h), once per process: the
+// last one this processor can run, or the one BOUNDEDSTACK_PATH names.
 
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "boundedstack/stack.h"
 #include "paths/paths.h"
 
 namespace boundedstack {
@@ -17,27 +24,110 @@ std::atomic<const Path*> pathInUse{nullptr};
 
 namespace {
 
-// The last path this processor can run.
-const Path& lastUsable() {
-  const Path* last = kPaths;
-  for (int i = 1; i < kPathCount; ++i) {
-    if (kPaths[i].usable()) {  // GCOVR_EXCL_BR_LINE: one way on a processor
-      last = &kPaths[i];
-    }
+// Puts `path` in use unless a path already is (another thread's first
+// call, which chose the same); returns the one in use and whether it was
+// this call that put it there.
+const Path& putInUse(const Path& path, bool* first) {
+  const Path* before = nullptr;
+#if defined(__GNUC__)
+  *first = __atomic_compare_exchange_n(&pathInUse, &before, &path, false,
+                                       __ATOMIC_RELAXED, __ATOMIC_RELAXED);
+#else
+  *first = pathInUse.compare_exchange_strong(before, &path,
+                                             std::memory_order_relaxed);
+#endif
+  return *first ? path : *before;
+}
+
+// BOUNDEDSTACK_PATH, or null where it is not set or there is no
+// environment (bare metal). Not taken from a process that runs with
+// privileges its caller lacks, where the C library can tell.
+const char* forcedPath() {
+#if defined(__GLIBC__) && defined(_GNU_SOURCE)
+  return secure_getenv("BOUNDEDSTACK_PATH");
+#elif defined(__unix__) || defined(__APPLE__) || defined(_WIN32)
+  return std::getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
+#else
+  return nullptr;
+#endif
+}
+
+// Appends `text` to the line from `*end`, as far as it fits before `limit`.
+void append(char** end, const char* limit, const char* text) {
+  for (; *text != '\0' && *end != limit; ++text) {
+    *(*end)++ = *text;
   }
-  return *last;
 }
 
 }  // namespace
 
-const Path& choosePath() {
-  const Path& path = lastUsable();
-  storePathInUse(&path);
-  return path;
+const Path& pathFor(const Path* paths, int count, const char* forced,
+                    bool* refused) {
+  const bool asked = forced != nullptr && *forced != '\0';
+  const Path* last = paths;
+  const Path* named = nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (!paths[i].usable()) {
+      continue;
+    }
+    last = &paths[i];
+    if (asked && std::strcmp(paths[i].id, forced) == 0) {
+      named = &paths[i];
+    }
+  }
+  *refused = asked && named == nullptr;
+  return named != nullptr ? *named : *last;
 }
 
-void usePath(const Path& path) { storePathInUse(&path); }
+std::size_t refusalLine(char* line, std::size_t room, const char* forced,
+                        const Path* paths, int count) {
+  char* end = line;
+  // What is left for the "\n" and the terminating null.
+  const char* const limit = line + room - 2;
+  append(&end, limit, "boundedstack: BOUNDEDSTACK_PATH=");
+  // At most 32 bytes of what was asked, anything unprintable as '?'.
+  constexpr int kShown = 32;
+  int shown = 0;
+  for (; forced[shown] != '\0' && shown < kShown && end != limit; ++shown) {
+    const char byte = forced[shown];
+    *end++ = byte > ' ' && byte < 127 ? byte : '?';
+  }
+  if (forced[shown] != '\0') {
+    append(&end, limit, "...");
+  }
+  append(&end, limit, " is not a path this processor can run; usable:");
+  const Path* last = paths;
+  for (int i = 0; i < count; ++i) {
+    if (paths[i].usable()) {
+      append(&end, limit, " ");
+      append(&end, limit, paths[i].id);
+      last = &paths[i];
+    }
+  }
+  append(&end, limit, "; running ");
+  append(&end, limit, last->id);
+  *end++ = '\n';
+  *end = '\0';
+  return static_cast<std::size_t>(end - line);
+}
+
+const Path& choosePath() {
+  const char* const forced = forcedPath();
+  bool refused = false;
+  const Path& path = pathFor(kPaths, kPathCount, forced, &refused);
+  bool first = false;
+  const Path& inUse = putInUse(path, &first);
+  if (first && refused) {
+    char line[160];
+    refusalLine(line, sizeof line, forced, kPaths, kPathCount);
+    std::fputs(line, stderr);
+  }
+  return inUse;
+}
 
 }  // namespace stack_internal
+
+const char* activePath() noexcept { return stack_internal::chosenPath().id; }
+
 }  // namespace v2
 }  // namespace boundedstack

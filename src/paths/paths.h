@@ -1,36 +1,31 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The library's ways of doing its two jobs that vector registers speed up:
-// the long scans of search and the formatting of printStack's line. Each
-// way is a path, an entry of one table, kPaths: its first entry runs on
-// every processor, and each later one needs more of the processor. The
-// library runs the path chosenPath() names, for search and printStack alike:
-// on its first call in a process, the last entry this processor can run.
-// Not part of the library's interface.
-//
-// Each path's code is in the file of its job and its instruction set:
-// stack_search.cpp and stack_output.cpp for every processor,
-// stack_search_avx2.cpp and stack_output_avx2.cpp for AVX2, built for it
-// function by function and run only where processor::hasAvx2() says yes.
+// The library's paths: its ways of doing the two jobs that vector registers
+// speed up, search's scans and printStack's formatting. Each path is an
+// entry of one table, kPaths (path_table.cpp): an ID, a description, the
+// processor features it needs, its two parts, and whether this processor
+// can run it. The first entry, `scalar`, runs everywhere; each later one
+// needs more of the processor. The library runs one path per process, for
+// search and printStack alike, chosen on the first call that needs one
+// (choice.cpp). Not part of the library's interface.
 
-#ifndef BOUNDEDSTACK_SRC_PATHS_H_
-#define BOUNDEDSTACK_SRC_PATHS_H_
+#ifndef BOUNDEDSTACK_SRC_PATHS_PATHS_H_
+#define BOUNDEDSTACK_SRC_PATHS_PATHS_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #if !defined(__GNUC__)
 #include <atomic>
 #endif
 
 #include "boundedstack/stack.h"
 
-// Vector code is written with GCC's and clang's vector extensions, for the
-// 16-byte vector units known here: SSE2 on x86-64, NEON on ARM, VSX on POWER
-// (POWER7 on) and the vector facility of z/Architecture (z13 on); AVX2 on
-// x86-64 with GCC or clang. BOUNDEDSTACK_SCALAR_SEARCH leaves search without
-// vectors everywhere.
+// What the paths are built with. Vector code is written with GCC's and
+// clang's vector extensions, for the 16-byte vector units known here: SSE2
+// on x86, NEON on ARM, VSX on POWER (POWER7 on) and the vector facility of
+// z/Architecture (z13 on); AVX2 on x86-64. BOUNDEDSTACK_SCALAR_SEARCH
+// leaves search without vectors everywhere.
 #if !defined(BOUNDEDSTACK_SCALAR_SEARCH) &&                          \
     (defined(__GNUC__) || defined(__clang__)) &&                     \
     (defined(__SSE2__) || defined(__ARM_NEON) || defined(__VSX__) || \
@@ -45,44 +40,43 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-// Search's scans of more than kLongScanAbove slots: `ifHeld` if `value` is
-// among the slots from `slots` to `end`, else -1. No slot outside them is
-// read. holds asks with 1; found asks with the value itself and hands the
-// answer back as it is, so that its call is its last step.
-constexpr std::int32_t kLongScanAbove = 32;
-using LongScan = std::int32_t (*)(const std::int32_t* slots,
-                                  const std::int32_t* end, std::int32_t value,
-                                  std::int32_t ifHeld);
+// The library's part of search: `ifHeld` if `value` is among the `count`
+// slots from `slots` (count >= 0, any alignment), else -1. Reads no slot
+// outside them. holds asks with 1; found asks with the value itself and
+// hands the answer back as it is, so that its call is its last step.
+using Scan = int32_t (*)(const int32_t* slots, int32_t count, int32_t value,
+                         int32_t ifHeld);
 
 // Writes the values from *next on, each in decimal followed by a space,
 // from `out` on, as long as the next step's text fits in the `room` bytes
 // from `out`; it may write scratch bytes up to 16 past them. Moves *next
 // past the values written and returns the end of the text.
-using Format = char* (*)(const std::int32_t** next, const std::int32_t* last,
-                         char* out, std::ptrdiff_t room);
+using Format = char* (*)(const int32_t** next, const int32_t* last, char* out,
+                         std::ptrdiff_t room);
 
 struct Path {
-  const char* name;
-  // Null in a build without vectors, where search compares one by one.
-  LongScan longScan;
+  const char* id;           // short and stable: what BOUNDEDSTACK_PATH names
+  const char* description;  // one line
+  const char* features;     // what the processor needs beyond the build's
+  Scan scan;
   Format format;
-  // Whether the processor running this can run it.
-  bool (*usable)();
+  bool (*usable)();  // whether this processor can run it
 };
 
 extern const Path kPaths[];
 extern const int kPathCount;
 
+// Above this many slots the vector paths' scans go on to their long loops.
+constexpr int32_t kLongScanAbove = 32;
+
 // The path in use, or null before the first choice: a pointer that any
-// thread may read and set at any time. Every thread that sets it on a first
-// call sets the same value, so no ordering is needed, only a whole
-// pointer; GCC's and clang's own atomic builtins do it where they exist
-// (libstdc++'s std::atomic load is noexcept around a call that is not, and
-// the handler clang keeps for it would make stack-demo, and every C-like
-// program using the library, need the C++ runtime).
+// thread may read at any time and that is set once. GCC's and clang's own
+// atomic builtins where they exist (libstdc++'s std::atomic load is
+// noexcept around a call that is not, and the handler clang keeps for it
+// would make every C-like program using the library need the C++ runtime);
+// hidden, so that it is read with no indirection through the global offset
+// table.
 #if defined(__GNUC__)
-// Hidden, as everything of the library's own is: read with no indirection
-// through the global offset table.
 #if !defined(_WIN32)
 __attribute__((visibility("hidden")))
 #endif
@@ -90,66 +84,38 @@ extern const Path* pathInUse;
 inline const Path* loadPathInUse() {
   return __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);
 }
-inline void storePathInUse(const Path* path) {
-  __atomic_store_n(&pathInUse, path, __ATOMIC_RELAXED);
-}
 #else
 extern std::atomic<const Path*> pathInUse;
 inline const Path* loadPathInUse() {
   return pathInUse.load(std::memory_order_relaxed);
 }
-inline void storePathInUse(const Path* path) {
-  pathInUse.store(path, std::memory_order_relaxed);
-}
 #endif
 
-// The first choice: the last path of kPaths this processor can run, put in
-// use.
+// The first choice, made once per process and put in use.
 const Path& choosePath();
 
-// The path the library runs. The first call in a process asks the
-// processor, once, and keeps the answer; any thread may call it at any
-// time.
+// The path the library runs. Any thread may call it at any time.
 inline const Path& chosenPath() {
   const Path* const path = loadPathInUse();
   return path != nullptr ? *path : choosePath();
 }
 
-// From now on the library runs `path`: how the tests and the benchmark
-// run each path through search and printStack. `path` must be usable.
-void usePath(const Path& path);
+// What the first choice takes, of `count` paths from `paths`: the one
+// `forced` names where this processor can run it, else the last it can
+// run. `*refused` says whether `forced` was given (not null, not empty) and
+// could not be taken.
+const Path& pathFor(const Path* paths, int count, const char* forced,
+                    bool* refused);
 
-// The library runs `path` while this lives, and then the path it ran
-// before: for the tests and the benchmark.
-class PathInUse {
- public:
-  explicit PathInUse(const Path& path) : before_(chosenPath()) {
-    usePath(path);
-  }
-  PathInUse(const PathInUse&) = delete;
-  PathInUse& operator=(const PathInUse&) = delete;
-  ~PathInUse() { usePath(before_); }
-
- private:
-  const Path& before_;
-};
-
-// The paths' parts. Every processor with vectors:
-std::int32_t scanLong16(const std::int32_t* slots, const std::int32_t* end,
-                        std::int32_t value, std::int32_t ifHeld);
-// Every processor:
-char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
-                     char* out, std::ptrdiff_t room);
-#ifdef BOUNDEDSTACK_HAVE_AVX2
-// AVX2: 32-byte registers, and printStack's values eight at a time.
-std::int32_t scanLongAvx2(const std::int32_t* slots, const std::int32_t* end,
-                          std::int32_t value, std::int32_t ifHeld);
-char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
-                 std::ptrdiff_t room);
-#endif
+// The one line written to stderr when BOUNDEDSTACK_PATH cannot be taken,
+// into `line` of `room` bytes (at least 2), null-terminated: the ID asked for, as far as it
+// is printable, and the IDs of the usable ones among `count` paths from
+// `paths`. Returns the line's length, cut to fit.
+std::size_t refusalLine(char* line, std::size_t room, const char* forced,
+                        const Path* paths, int count);
 
 }  // namespace stack_internal
 }  // namespace v2
 }  // namespace boundedstack
 
-#endif  // BOUNDEDSTACK_SRC_PATHS_H_
+#endif  // BOUNDEDSTACK_SRC_PATHS_PATHS_H_

@@ -124,15 +124,10 @@ constexpr std::ptrdiff_t kScratchBytes = 16;
 
 }  // namespace
 
-}  // namespace stack_internal
-
-void printStack(const Stack* stack) { printStack(stack, stdout); }
-
-void printStack(const Stack* stack, std::FILE* out) {
-  const stack_internal::Format format = stack_internal::chosenPath().format;
-  char text[stack_internal::kPrintBufferBytes + stack_internal::kScratchBytes];
+void writeLine(const Stack* stack, std::FILE* out, Format format) {
+  char text[kPrintBufferBytes + kScratchBytes];
   // Room for the final "\n" is kept back.
-  constexpr std::ptrdiff_t kRoom = stack_internal::kPrintBufferBytes - 1;
+  constexpr std::ptrdiff_t kRoom = kPrintBufferBytes - 1;
   const std::int32_t* next = stack->items;
   const std::int32_t* const last = next + stack->size;
   char* end = format(&next, last, text, kRoom);
@@ -142,6 +137,14 @@ void printStack(const Stack* stack, std::FILE* out) {
   }
   *end++ = '\n';
   std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+}
+
+}  // namespace stack_internal
+
+void printStack(const Stack* stack) { printStack(stack, stdout); }
+
+void printStack(const Stack* stack, std::FILE* out) {
+  stack_internal::writeLine(stack, out, stack_internal::chosenPath().format);
 }
 
 }  // namespace v2

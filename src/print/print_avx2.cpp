@@ -5,6 +5,7 @@
 // AVX2: the same bytes as printf("%d ") per value.
 
 #include "paths/paths.h"
+#include "print/formats.h"
 #include "print/print.h"
 
 #ifdef BOUNDEDSTACK_HAVE_AVX2

@@ -71,4 +71,8 @@ bool boundedstack_try_peek(const Stack* stack, std::int32_t* out) {
   return boundedstack::tryPeek(stack, out);
 }
 
+const char* boundedstack_active_path(void) {
+  return boundedstack::activePath();
+}
+
 }  // extern "C"

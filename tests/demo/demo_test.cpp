@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,70 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DemoArgumentsTest,
                              {"Help", {"--help"}},
                              {"Several", {"-1", "", "8 7 9"}},
                          }));
+
+// BOUNDEDSTACK_PATH, set in this process for the demonstration to inherit,
+// and unset again.
+class PathVariable {
+ public:
+  explicit PathVariable(const char* value) { set(value); }
+  PathVariable(const PathVariable&) = delete;
+  PathVariable& operator=(const PathVariable&) = delete;
+  ~PathVariable() { set(nullptr); }
+
+ private:
+  static void set(const char* value) {
+#ifdef _WIN32
+    _putenv_s("BOUNDEDSTACK_PATH", value == nullptr ? "" : value);
+#else
+    if (value == nullptr) {
+      unsetenv("BOUNDEDSTACK_PATH");
+    } else {
+      setenv("BOUNDEDSTACK_PATH", value, 1);
+    }
+#endif
+  }
+};
+
+struct PathCase {
+  const char* name;
+  const char* value;
+  const char* errStart;  // how standard error starts; "" for nothing at all
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class DemoPathTest : public ::testing::TestWithParam<PathCase> {};
+
+// A path asked for changes nothing the program writes to standard output;
+// one this processor cannot run is told on one line of standard error.
+TEST_P(DemoPathTest, SameLinesAndAtMostOneOnStderr) {
+  const PathVariable variable(GetParam().value);
+  const ProgramRun run = runProgram(BOUNDEDSTACK_DEMO_PATH, {});
+  EXPECT_EQ("8\n7\n7 9 \n", run.out);
+  EXPECT_EQ(0, run.status);
+  const std::string errStart = GetParam().errStart;
+  if (errStart.empty()) {
+    EXPECT_EQ("", run.err);
+  } else {
+    EXPECT_EQ(errStart, run.err.substr(0, errStart.size())) << run.err;
+    EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << run.err;
+    EXPECT_EQ('\n', run.err.back());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DemoPathTest,
+    ::testing::ValuesIn(std::vector<PathCase>{
+        {"Scalar", "scalar", ""},
+        {"Empty", "", ""},
+        {"Unknown", "fastest",
+         "boundedstack: BOUNDEDSTACK_PATH=fastest is not a path"},
+        {"Multiline", "avx2\nscalar",
+         "boundedstack: BOUNDEDSTACK_PATH=avx2?scalar is not a path"},
+    }),
+    [](const ::testing::TestParamInfo<PathCase>& test) {
+      return std::string(test.param.name);
+    });
 
 // Output that cannot be written, or closed, fails the run with one line
 // naming the error.

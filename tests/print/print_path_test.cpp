@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// Each of the library's paths this processor can run, put in use as the
-// library chooses its own, and then printStack's line against snprintf: every
+// The path the library runs (ctest runs this suite once for each), and
+// printStack's line against snprintf: every
 // value near zero, every value at a change in the number of digits, in every
 // position of a group of values formatted together, and lines long enough to
 // cross the buffer many times.
@@ -24,7 +24,6 @@
 #include "print/print.h"
 #include "support/printed_line.h"
 #include "support/stack_fixture.h"
-#include "support/usable_paths.h"
 
 namespace {
 
@@ -34,13 +33,11 @@ using Values = std::vector<std::int32_t>;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-// The line that printStack writes for a stack holding `values`, with
-// `path` in use.
-std::string printedBy(const Path& path, Values values) {
+// The line that printStack writes for a stack holding `values`.
+std::string printed(Values values) {
   const auto size = static_cast<std::int32_t>(values.size());
   const boundedstack::Stack stack{values.data(), size, size,
                                   values.empty() ? -1 : values.back()};
-  const PathInUse inUse(path);
   return writtenToFile(
       [&](std::FILE* file) { boundedstack::printStack(&stack, file); });
 }
@@ -55,10 +52,7 @@ TEST(PrintPathsTest, EveryValueNearZero) {
   for (std::int32_t value = -100000; value <= 100000; ++value) {
     values.push_back(value);
   }
-  for (const Path* path : usablePaths()) {
-    SCOPED_TRACE(path->name);
-    EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
-  }
+  EXPECT_TRUE(sameLine(values, printed(values)));
 }
 
 // 0, the extremes, and 10^k - 1, 10^k and 10^k + 1 with their negatives:
@@ -78,17 +72,15 @@ Values digitBoundaries() {
 // formats together, and every count of values before the line ends.
 TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
   const Values boundaries = digitBoundaries();
-  for (const Path* path : usablePaths()) {
-    for (std::size_t shift = 0; shift < 16; ++shift) {
-      for (std::size_t count = 0; count <= boundaries.size(); ++count) {
-        SCOPED_TRACE(::testing::Message() << path->name << ", " << count
-                                          << " values from " << shift);
-        Values values;
-        for (std::size_t i = 0; i < count; ++i) {
-          values.push_back(boundaries[(i + shift) % boundaries.size()]);
-        }
-        ASSERT_TRUE(sameLine(values, printedBy(*path, values)));
+  for (std::size_t shift = 0; shift < 16; ++shift) {
+    for (std::size_t count = 0; count <= boundaries.size(); ++count) {
+      SCOPED_TRACE(::testing::Message() << boundedstack::activePath() << ", "
+                                        << count << " values from " << shift);
+      Values values;
+      for (std::size_t i = 0; i < count; ++i) {
+        values.push_back(boundaries[(i + shift) % boundaries.size()]);
       }
+      ASSERT_TRUE(sameLine(values, printed(values)));
     }
   }
 }
@@ -102,35 +94,33 @@ TEST(PrintPathsTest, DigitCountBoundariesInEveryPosition) {
 TEST(PrintPathsTest, EveryEndAroundTheBuffersBoundaries) {
   constexpr std::int32_t kLongest = 12;
   const auto kBuffer = static_cast<std::int32_t>(kPrintBufferBytes);
-  for (const Path* path : usablePaths()) {
-    for (std::int32_t sevens = 0; sevens < 48; ++sevens) {
-      for (const bool minusOne : {false, true}) {
-        SCOPED_TRACE(::testing::Message()
-                     << path->name << ", lead of " << sevens << " sevens"
-                     << (minusOne ? " and -1" : ""));
-        Values lead(static_cast<std::size_t>(sevens), 7);
-        if (minusOne) {
-          lead.push_back(-1);
-        }
-        const std::int32_t leadBytes = 2 * sevens + (minusOne ? 3 : 0);
-        // printf's line, built once for the lead and once a value for the
-        // run: the run is the same value throughout.
-        const std::string leadText = printfLine(lead);
-        const std::string longestText = printfLine({kMin});
-        for (const std::int32_t boundary : {kBuffer, 2 * kBuffer}) {
-          const std::int32_t middle = (boundary - leadBytes) / kLongest;
-          for (std::int32_t run = std::max(0, middle - 10); run <= middle + 10;
-               ++run) {
-            Values values = lead;
-            values.insert(values.end(), static_cast<std::size_t>(run), kMin);
-            std::string expected = leadText;
-            expected.pop_back();
-            for (std::int32_t i = 0; i < run; ++i) {
-              expected.append(longestText, 0, longestText.size() - 1);
-            }
-            ASSERT_TRUE(sameBytes(expected + "\n", printedBy(*path, values)))
-                << run << " of the longest";
+  for (std::int32_t sevens = 0; sevens < 48; ++sevens) {
+    for (const bool minusOne : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << boundedstack::activePath() << ", lead of " << sevens
+                   << " sevens" << (minusOne ? " and -1" : ""));
+      Values lead(static_cast<std::size_t>(sevens), 7);
+      if (minusOne) {
+        lead.push_back(-1);
+      }
+      const std::int32_t leadBytes = 2 * sevens + (minusOne ? 3 : 0);
+      // printf's line, built once for the lead and once a value for the
+      // run: the run is the same value throughout.
+      const std::string leadText = printfLine(lead);
+      const std::string longestText = printfLine({kMin});
+      for (const std::int32_t boundary : {kBuffer, 2 * kBuffer}) {
+        const std::int32_t middle = (boundary - leadBytes) / kLongest;
+        for (std::int32_t run = std::max(0, middle - 10); run <= middle + 10;
+             ++run) {
+          Values values = lead;
+          values.insert(values.end(), static_cast<std::size_t>(run), kMin);
+          std::string expected = leadText;
+          expected.pop_back();
+          for (std::int32_t i = 0; i < run; ++i) {
+            expected.append(longestText, 0, longestText.size() - 1);
           }
+          ASSERT_TRUE(sameBytes(expected + "\n", printed(values)))
+              << run << " of the longest";
         }
       }
     }
@@ -148,10 +138,7 @@ TEST(PrintPathsTest, RandomValuesOfEveryLength) {
     const std::uint32_t raw = static_cast<std::uint32_t>(engine()) >> bits;
     values.push_back(static_cast<std::int32_t>(raw));
   }
-  for (const Path* path : usablePaths()) {
-    SCOPED_TRACE(path->name);
-    EXPECT_TRUE(sameLine(values, printedBy(*path, values)));
-  }
+  EXPECT_TRUE(sameLine(values, printed(values)));
 }
 
 }  // namespace

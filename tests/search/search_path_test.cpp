@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// Each of the library's paths this processor can run, put in use as the
-// library chooses its own, and then its search (holds) at every count from
-// none to several of the longest blocks, from every alignment, right
-// against a page that cannot be read on either side, with the slots just
-// outside holding the value sought. And the path in use is the one that
-// runs, for search and printStack alike.
+// The path the library runs (ctest runs this suite once for each), and its
+// search (holds) at every count from none to several of the longest
+// blocks, from every alignment, right against a page that cannot be read
+// on either side, with the slots just outside holding the value sought.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -24,7 +23,6 @@
 
 namespace {
 
-using boundedstack::stack_internal::found;
 using boundedstack::stack_internal::holds;
 
 constexpr std::int32_t kMostSlots = 300;
@@ -51,94 +49,36 @@ void checkAt(const GuardedSlots& guarded, std::int32_t* first,
   ASSERT_FALSE(holds(first, count, 1)) << "a value never stored was found";
 }
 
-// The AVX2 path where the compiler's reading of the processor says AVX2,
-// and never where it does not: held against the compiler, not against the
-// library's own choice.
+// The path the library runs: the one asked for where this processor can
+// run it, else the last usable one, which is AVX2 exactly where the
+// compiler's reading of the processor says AVX2 (held against the
+// compiler, not against the library's own choice).
 TEST(PathsTest, ChosenByTheProcessorsFeatures) {
-  const std::string chosen = boundedstack::stack_internal::chosenPath().name;
+  const std::string active = boundedstack::activePath();
   const std::vector<const Path*> usable = usablePaths();
-  EXPECT_EQ(chosen, usable.back()->name);
-  if (builtWithPathNamed("AVX2")) {
-    EXPECT_EQ(compilerSeesAvx2(), chosen == "AVX2") << chosen;
+  const std::string asked = askedPath();
+  const bool askedUsable =
+      std::any_of(usable.begin(), usable.end(),
+                  [&](const Path* path) { return asked == path->id; });
+  EXPECT_EQ(active, askedUsable ? asked : usable.back()->id);
+  if (asked.empty() && builtWithPath("avx2")) {
+    EXPECT_EQ(compilerSeesAvx2(), active == "avx2") << active;
   }
-  std::printf("paths run here: %s; the library takes: %s\n",
-              pathNames(usable).c_str(), chosen.c_str());
-}
-
-// What a path in use did: the calls of its parts, for the test below.
-int longScans = 0;
-int formats = 0;
-std::int32_t scanSaysHeld(const std::int32_t* /*slots*/,
-                          const std::int32_t* /*end*/, std::int32_t /*value*/,
-                          std::int32_t ifHeld) {
-  ++longScans;
-  return ifHeld;
-}
-char* formatSaysX(const std::int32_t** next, const std::int32_t* last,
-                  char* out, std::ptrdiff_t /*room*/) {
-  *next = last;
-  *out = 'X';
-  ++formats;
-  return out + 1;
-}
-bool always() { return true; }
-
-// A stack over `items`, holding 0 to size-1.
-boundedstack::Stack stackOf(std::vector<std::int32_t>& items) {
-  const auto size = static_cast<std::int32_t>(items.size());
-  boundedstack::Stack stack = boundedstack::stackOver(items.data(), size);
-  for (std::int32_t i = 0; i < size; ++i) {
-    push(&stack, i);
-  }
-  return stack;
-}
-
-// search and printStack run the path in use, whatever it is: here one
-// whose long scan finds everything and whose format writes "X". The
-// library's search of no more than the long scan's threshold never takes
-// it; one slot more does. A build without vectors has no long scan: search
-// compares one by one.
-TEST(PathsTest, SearchAndPrintRunThePathInUse) {
-  const Path marked{"marked", scanSaysHeld, formatSaysX, always};
-  const PathInUse inUse(marked);
-  std::vector<std::int32_t> items(100);
-  const boundedstack::Stack stack = stackOf(items);
-  const std::int32_t threshold = boundedstack::stack_internal::kLongScanAbove;
-#ifdef BOUNDEDSTACK_HAVE_VECTORS
-  EXPECT_EQ(-5, search(&stack, -5));
-  EXPECT_TRUE(contains(&stack, -5));
-  EXPECT_EQ(2, longScans);
-  EXPECT_FALSE(holds(items.data(), threshold, -5));
-  EXPECT_EQ(-1, found(items.data(), threshold, -5));
-  EXPECT_EQ(2, longScans);
-  EXPECT_TRUE(holds(items.data(), threshold + 1, -5));
-  EXPECT_EQ(-5, found(items.data(), threshold + 1, -5));
-  EXPECT_EQ(4, longScans);
-#else
-  EXPECT_EQ(-1, search(&stack, -5));
-  EXPECT_FALSE(holds(items.data(), threshold + 1, -5));
-  EXPECT_EQ(0, longScans);
-#endif
-  EXPECT_EQ("X\n", writtenToFile([&](std::FILE* file) {
-              boundedstack::printStack(&stack, file);
-            }));
-  EXPECT_EQ(1, formats);
+  std::printf("paths run here: %s; the library runs: %s\n",
+              pathIds(usable).c_str(), active.c_str());
 }
 
 TEST(PathsTest, EverySearchCountAndAlignmentAgainstTheGuards) {
   const GuardedSlots guarded;
-  for (const Path* path : usablePaths()) {
-    const PathInUse inUse(*path);
-    for (std::int32_t count = 0; count <= kMostSlots; ++count) {
-      for (std::int32_t offset = 0; offset < kOffsets; ++offset) {
-        SCOPED_TRACE(::testing::Message()
-                     << path->name << ", " << count << " slots, " << offset
-                     << " from the guard");
-        checkAt(guarded, guarded.end() - offset - count, count);
-        checkAt(guarded, guarded.first() + offset, count);
-        if (::testing::Test::HasFatalFailure()) {
-          return;
-        }
+  for (std::int32_t count = 0; count <= kMostSlots; ++count) {
+    for (std::int32_t offset = 0; offset < kOffsets; ++offset) {
+      SCOPED_TRACE(::testing::Message()
+                   << boundedstack::activePath() << ", " << count << " slots, "
+                   << offset << " from the guard");
+      checkAt(guarded, guarded.end() - offset - count, count);
+      checkAt(guarded, guarded.first() + offset, count);
+      if (::testing::Test::HasFatalFailure()) {
+        return;
       }
     }
   }

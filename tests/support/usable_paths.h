@@ -1,24 +1,24 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The library's paths (search's long scans and printStack's formatting)
-// that this processor can run, and a way to run one of them through the
-// library's own entry points, for the tests that run each.
+// The library's paths that this processor can run, and the one a suite
+// was asked to run: ctest runs the path suites once with the library's own
+// choice and once for each path ID, with BOUNDEDSTACK_PATH=<id>.
 
-#ifndef BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
-#define BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
+#ifndef BOUNDEDSTACK_TESTS_SUPPORT_USABLE_PATHS_H_
+#define BOUNDEDSTACK_TESTS_SUPPORT_USABLE_PATHS_H_
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "paths/paths.h"
 
 using boundedstack::stack_internal::Path;
-using boundedstack::stack_internal::PathInUse;
 
-// The paths of the table whose `usable` says this processor can run them,
-// in the table's order.
+// The paths of the table that this processor can run, in the table's
+// order.
 inline std::vector<const Path*> usablePaths() {
   std::vector<const Path*> usable;
   for (int i = 0; i < boundedstack::stack_internal::kPathCount; ++i) {
@@ -29,20 +29,26 @@ inline std::vector<const Path*> usablePaths() {
   return usable;
 }
 
-// Their names, joined by ", ", for CI's report of which paths ran.
-inline std::string pathNames(const std::vector<const Path*>& paths) {
-  std::string names;
+// Their IDs, joined by spaces.
+inline std::string pathIds(const std::vector<const Path*>& paths) {
+  std::string ids;
   for (const Path* path : paths) {
-    names += std::string(names.empty() ? "" : "; ") + path->name;
+    ids += std::string(ids.empty() ? "" : " ") + path->id;
   }
-  return names;
+  return ids;
 }
 
-// Whether the library is built with a path named `name`.
-inline bool builtWithPathNamed(const std::string& name) {
+// Whether the library is built with the path `id`.
+inline bool builtWithPath(const std::string& id) {
   const Path* const first = boundedstack::stack_internal::kPaths;
   return std::any_of(first, first + boundedstack::stack_internal::kPathCount,
-                     [&](const Path& path) { return name == path.name; });
+                     [&](const Path& path) { return id == path.id; });
+}
+
+// The path ID this suite was started with, or "" for the library's choice.
+inline std::string askedPath() {
+  const char* const asked = std::getenv("BOUNDEDSTACK_PATH");  // NOLINT
+  return asked == nullptr ? "" : asked;
 }
 
 // Whether AVX2 can be used here, as the compiler's own reading of the
@@ -57,4 +63,4 @@ inline bool compilerSeesAvx2() {
 #endif
 }
 
-#endif  // BOUNDEDSTACK_TESTS_USABLE_PATHS_H_
+#endif  // BOUNDEDSTACK_TESTS_SUPPORT_USABLE_PATHS_H_
