@@ -6,8 +6,9 @@
 # of the tree with a fault planted in the docs, on which it must fail: an
 # example's output that differs from what the example writes, a preset
 # that CONTRIBUTING.md leaves out, an exported function docs/abi.md leaves
-# out, a constant quoted with another value than the code's, and a
-# CHANGELOG whose newest release is another version than the headers'.
+# out, a constant quoted with another value than the code's, a table cut
+# in two by a blank line, and a CHANGELOG whose newest release is another
+# version than the headers'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -37,6 +38,9 @@ expect_failure "an exported function docs/abi.md does not name" \
   "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy docs/abi.md 's/`kInlineVectorSlots` (64)/`kInlineVectorSlots` (32)/')
 expect_failure "a constant quoted with another value" "$copy/scripts/check-docs" "$PWD/build"
+# The README's function table cut in two, as a blank line once cut it.
+copy=$(planted_copy README.md '0,/^| `tryPush/s/^| `tryPush/\n&/')
+expect_failure "a table cut in two by a blank line" "$copy/scripts/check-docs" "$PWD/build"
 copy=$(planted_copy CHANGELOG.md '0,/^## \[[0-9.]*\]/s/^## \[[0-9.]*\]/## [9.9.9]/')
 expect_failure "a CHANGELOG whose newest release is not the headers' version" \
   "$copy/scripts/check-docs" "$PWD/build"

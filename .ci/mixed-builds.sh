@@ -78,12 +78,12 @@ check_mixes "$armhf" -mfpu=neon -mfpu=vfpv3-d16 build-armhf/libboundedstack.a \
 
 # The header with its two forms under one name, as 2.1.0 had them.
 old=$(scratch)
-mkdir -p "$old/boundedstack"
-cp include/boundedstack/*.h "$old/boundedstack/"
+cp -r include/boundedstack "$old/"
+forms=boundedstack/detail/search_inline.h
 sed -i 's/^#define BOUNDEDSTACK_INLINE_FORM inline_scalar$/#define BOUNDEDSTACK_INLINE_FORM inline_vectors16/' \
-  "$old/boundedstack/stack.h"
-if cmp -s include/boundedstack/stack.h "$old/boundedstack/stack.h"; then
-  echo "cannot take the names of the two forms out of stack.h" >&2
+  "$old/$forms"
+if cmp -s "include/$forms" "$old/$forms"; then
+  echo "cannot take the names of the two forms out of $forms" >&2
   exit 1
 fi
 expect_failure "the two forms under one name" \
