@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 #
-# clang-format, clang-tidy and cppcheck on the sources, and reuse on the
-# licence of every file.
+# clang-format, clang-tidy and cppcheck on the sources, reuse on the
+# licence of every file, and the length of commit subjects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/common.sh
@@ -47,3 +47,13 @@ cppcheck --std=c++17 --language=c++ --enable=warning,style,performance,portabili
 echo "cppcheck: clean"
 
 reuse lint
+
+# Commit subjects of at most 72 characters, from the first commit that kept
+# to it on; a clone without that history has nothing to check.
+first_kept=99b3508
+long_subjects() { awk 'length > 72 { print; found = 1 } END { exit found }'; }
+if git cat-file -e "$first_kept^{commit}" 2>/dev/null; then
+  git log --format=%s "$first_kept^..HEAD" | long_subjects
+  echo "commit subjects: none over 72 characters since $first_kept"
+fi
+expect_failure "a subject of 73 characters" long_subjects <<<"$(printf 'x%.0s' {1..73})"
