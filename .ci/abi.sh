@@ -36,7 +36,7 @@ expect_report() {
 }
 
 expect_report "a field added to Stack" include/boundedstack/stack.h \
-  's|^  std::int32_t topValue;.*|&\n  std::int32_t added;|' 'breaks the ABI of'
+  's|^  int32_t topValue;.*|&\n  int32_t added;|' 'breaks the ABI of'
 expect_report "a function added" src/print/print.cpp \
   '$a namespace boundedstack { inline namespace v2 { BOUNDEDSTACK_API void added() {} } }' \
   'adds to the ABI of'

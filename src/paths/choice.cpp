@@ -87,12 +87,13 @@ std::size_t refusalLine(char* line, std::size_t room, const char* forced,
   append(&end, limit, "boundedstack: BOUNDEDSTACK_PATH=");
   // At most 32 bytes of what was asked, anything unprintable as '?'.
   constexpr int kShown = 32;
-  int shown = 0;
-  for (; forced[shown] != '\0' && shown < kShown && end != limit; ++shown) {
-    const char byte = forced[shown];
-    *end++ = byte > ' ' && byte < 127 ? byte : '?';
+  const char* next = forced;
+  for (int shown = 0;
+       next != nullptr && *next != '\0' && shown < kShown && end != limit;
+       ++shown, ++next) {
+    *end++ = *next > ' ' && *next < 127 ? *next : '?';
   }
-  if (forced[shown] != '\0') {
+  if (next != nullptr && *next != '\0') {
     append(&end, limit, "...");
   }
   append(&end, limit, " is not a path this processor can run; usable:");

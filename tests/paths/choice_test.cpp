@@ -75,7 +75,7 @@ TEST(ChoiceTest, OnlyTheFirstUsableWhereNothingElseRuns) {
 std::string lineFor(const char* forced, std::size_t room = 160) {
   std::string line(room, '#');
   const std::size_t length =
-      refusalLine(&line[0], room, forced, kTable, kCount);
+      refusalLine(line.data(), room, forced, kTable, kCount);
   EXPECT_EQ(std::strlen(line.c_str()), length);
   EXPECT_LT(length, room);
   return line.substr(0, length);

@@ -28,7 +28,9 @@ class AskedPath : public ::testing::Environment {
   }
 };
 
-// Registered before main runs, as gtest_main's suites are.
+// Registered before main runs, as gtest_main's suites are; a failure to
+// allocate it there ends the test program, as it should.
+// NOLINTNEXTLINE(cert-err58-cpp)
 const ::testing::Environment* const kAskedPath =
     ::testing::AddGlobalTestEnvironment(new AskedPath);
 
