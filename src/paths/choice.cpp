@@ -12,6 +12,11 @@
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
 
+// Where a process has an environment to read; bare metal has none.
+#if defined(__unix__) || defined(__APPLE__) || defined(_WIN32)
+#define BOUNDEDSTACK_HAVE_ENVIRONMENT 1
+#endif
+
 namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
@@ -36,7 +41,7 @@ const Path& putInUse(const Path& path, bool* first) {
   *first = pathInUse.compare_exchange_strong(before, &path,
                                              std::memory_order_relaxed);
 #endif
-  return *first ? path : *before;
+  return *first ? path : *before;  // GCOVR_EXCL_BR_LINE: a race at start-up
 }
 
 // BOUNDEDSTACK_PATH, or null where it is not set or there is no
@@ -45,7 +50,7 @@ const Path& putInUse(const Path& path, bool* first) {
 const char* forcedPath() {
 #if defined(__GLIBC__) && defined(_GNU_SOURCE)
   return secure_getenv("BOUNDEDSTACK_PATH");
-#elif defined(__unix__) || defined(__APPLE__) || defined(_WIN32)
+#elif defined(BOUNDEDSTACK_HAVE_ENVIRONMENT)
   return std::getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
 #else
   return nullptr;
@@ -118,11 +123,15 @@ const Path& choosePath() {
   const Path& path = pathFor(kPaths, kPathCount, forced, &refused);
   bool first = false;
   const Path& inUse = putInUse(path, &first);
-  if (first && refused) {
+#ifdef BOUNDEDSTACK_HAVE_ENVIRONMENT
+  // Told once: by the thread whose choice was put in use. Another thread
+  // gets there first only in a race at start-up, which no test can time.
+  if (first && refused) {  // GCOVR_EXCL_BR_LINE: the race above
     char line[160];
     refusalLine(line, sizeof line, forced, kPaths, kPathCount);
     std::fputs(line, stderr);
   }
+#endif
   return inUse;
 }
 
