@@ -108,6 +108,21 @@ for compiler in g++ clang++; do
   done
 done
 echo "pkg-config: the example, built with g++ and clang++ at C++11, 17 and 20, as expected"
+# A static library's users must compile with BOUNDEDSTACK_STATIC, which
+# nothing on Linux notices the lack of: on Windows every call would go to
+# a DLL's import (__imp_) that is not there. A shared one's must not.
+for module in boundedstack "boundedstack-$kind"; do
+  cflags=" $(pkg-config --cflags "$module") "
+  defined=shared
+  if [[ $cflags == *" -DBOUNDEDSTACK_STATIC "* ]]; then
+    defined=static
+  fi
+  if [[ $defined != "$kind" ]]; then
+    echo "pkg-config's $module, of the $kind library, gives the flags$cflags" >&2
+    exit 1
+  fi
+done
+echo "pkg-config: BOUNDEDSTACK_STATIC for the static library alone"
 
 consumers=(name-clash)
 [[ $kind == static ]] && consumers+=(shared-consumer)
