@@ -83,6 +83,16 @@ for way in "${ways[@]}"; do
   check_parent_settings "$outside/$way"
   check_output "$outside/$way/stack-example" examples/expected-output.txt
 done
+# check_output, which every step's programs are held to, on a program
+# that writes the example's bytes with one more at the front.
+if [[ $kind == static ]]; then
+  planted=$(scratch)
+  printf '#!/bin/sh\nprintf x\ncat %q\n' "$PWD/examples/expected-output.txt" \
+    >"$planted/writes-other-bytes"
+  chmod +x "$planted/writes-other-bytes"
+  expect_failure "a program whose output differs from what is expected" \
+    check_output "$planted/writes-other-bytes" examples/expected-output.txt
+fi
 if [[ $kind == static ]]; then
   built=$(find "$outside/subproject" -type f -perm -u+x ! -path '*/CMakeFiles/*' -printf '%f\n')
   if [[ "$built" != stack-example ]]; then
