@@ -67,6 +67,9 @@ struct Outcome {
 // What `*out` holds before a try-operation; a refusal must leave it.
 constexpr std::int32_t kUntouched = 0x5a5a5a5a;
 
+// A yes or no as a result.
+std::int64_t answer(bool yes) { return yes ? 1 : 0; }
+
 std::int64_t viaC(Stack* stack, Call call, std::int32_t value,
                   std::int32_t* out, std::FILE* file) {
   switch (call) {
@@ -81,11 +84,11 @@ std::int64_t viaC(Stack* stack, Call call, std::int32_t value,
     case Call::kSearch:
       return boundedstack_search(stack, value);
     case Call::kContains:
-      return boundedstack_contains(stack, value);
+      return answer(boundedstack_contains(stack, value));
     case Call::kIsEmpty:
-      return boundedstack_is_empty(stack);
+      return answer(boundedstack_is_empty(stack));
     case Call::kIsFull:
-      return boundedstack_is_full(stack);
+      return answer(boundedstack_is_full(stack));
     case Call::kPrint:
       boundedstack_print(stack);
       return 0;
@@ -93,11 +96,11 @@ std::int64_t viaC(Stack* stack, Call call, std::int32_t value,
       boundedstack_fprint(stack, file);
       return 0;
     case Call::kTryPush:
-      return boundedstack_try_push(stack, value);
+      return answer(boundedstack_try_push(stack, value));
     case Call::kTryPop:
-      return boundedstack_try_pop(stack, out);
+      return answer(boundedstack_try_pop(stack, out));
     case Call::kTryPeek:
-      return boundedstack_try_peek(stack, out);
+      return answer(boundedstack_try_peek(stack, out));
   }
   return 0;
 }
@@ -116,11 +119,11 @@ std::int64_t viaCxx(Stack* stack, Call call, std::int32_t value,
     case Call::kSearch:
       return search(stack, value);
     case Call::kContains:
-      return contains(stack, value);
+      return answer(contains(stack, value));
     case Call::kIsEmpty:
-      return isEmpty(stack);
+      return answer(isEmpty(stack));
     case Call::kIsFull:
-      return isFull(stack);
+      return answer(isFull(stack));
     case Call::kPrint:
       printStack(stack);
       return 0;
@@ -128,11 +131,11 @@ std::int64_t viaCxx(Stack* stack, Call call, std::int32_t value,
       printStack(stack, file);
       return 0;
     case Call::kTryPush:
-      return tryPush(stack, value);
+      return answer(tryPush(stack, value));
     case Call::kTryPop:
-      return tryPop(stack, out);
+      return answer(tryPop(stack, out));
     case Call::kTryPeek:
-      return tryPeek(stack, out);
+      return answer(tryPeek(stack, out));
   }
   return 0;
 }
