@@ -267,20 +267,23 @@ TEST_P(CFaceModelTest, EveryCallAgreesWithTheCxxOperations) {
         call(query.first, query.second);
       }
     };
-    // Up to full, a push or a try_push at a time, and one refused of each.
+    // Up to full, a push or a try_push at a time, then one of each refused.
     ask();
-    for (std::int32_t i = 0; i <= capacity && difference.empty(); ++i) {
+    for (std::int32_t i = 0; i < capacity && difference.empty(); ++i) {
       const std::int32_t value = draw.value();
       call(draw() % 2 == 0 ? Call::kPush : Call::kTryPush, value);
       ask();
     }
     call(Call::kPush, draw.value());
-    // Down to empty, and one refused pop of each kind.
-    for (std::int32_t i = 0; i <= capacity && difference.empty(); ++i) {
+    call(Call::kTryPush, draw.value());
+    // Down to empty, then one of each refused.
+    for (std::int32_t i = 0; i < capacity && difference.empty(); ++i) {
       call(draw() % 2 == 0 ? Call::kPop : Call::kTryPop, 0);
       ask();
     }
     call(Call::kPop, 0);
+    call(Call::kTryPop, 0);
+    ask();
     // Then any call, at random.
     for (int i = 0; i < 400 && difference.empty(); ++i) {
       const auto what = static_cast<Call>(draw() % kCalls);
@@ -295,11 +298,10 @@ TEST_P(CFaceModelTest, EveryCallAgreesWithTheCxxOperations) {
   EXPECT_EQ(0, boundedstack_delete(created));
 }
 
-// No room, few values (compared one by one inline), each of the counts at
-// which the inline vectors and the library's long scans change their way,
-// and a few hundred.
+// No room, one and a few, where empty and full meet; then stacks whose
+// filling and emptying pass every count at which search changes its way,
+// up to a few hundred.
 INSTANTIATE_TEST_SUITE_P(Capacities, CFaceModelTest,
-                         ::testing::Values(0, 1, 2, 5, 9, 10, 33, 64, 65, 70,
-                                           129, 200, 300));
+                         ::testing::Values(0, 1, 2, 5, 10, 65, 129, 300));
 
 }  // namespace
