@@ -85,6 +85,16 @@ for way in "${ways[@]}"; do
   check_parent_settings "$outside/$way"
   check_output "$outside/$way/stack-example" examples/expected-output.txt
 done
+# check_output, which every step's programs are held to, on a program
+# that writes the example's bytes with one more at the front.
+if [[ $kind == static ]]; then
+  planted=$(scratch)
+  printf '#!/bin/sh\nprintf x\ncat %q\n' "$PWD/examples/expected-output.txt" \
+    >"$planted/writes-other-bytes"
+  chmod +x "$planted/writes-other-bytes"
+  expect_failure "a program whose output differs from what is expected" \
+    check_output "$planted/writes-other-bytes" examples/expected-output.txt
+fi
 if [[ $kind == static ]]; then
   built=$(find "$outside/subproject" -type f -perm -u+x ! -path '*/CMakeFiles/*' -printf '%f\n')
   if [[ "$built" != stack-example ]]; then
@@ -110,6 +120,21 @@ for compiler in g++ clang++; do
   done
 done
 echo "pkg-config: the example, built with g++ and clang++ at C++11, 17 and 20, as expected"
+# A static library's users must compile with BOUNDEDSTACK_STATIC, which
+# nothing on Linux notices the lack of: on Windows every call would go to
+# a DLL's import (__imp_) that is not there. A shared one's must not.
+for module in boundedstack "boundedstack-$kind"; do
+  cflags=" $(pkg-config --cflags "$module") "
+  defined=shared
+  if [[ $cflags == *" -DBOUNDEDSTACK_STATIC "* ]]; then
+    defined=static
+  fi
+  if [[ $defined != "$kind" ]]; then
+    echo "pkg-config's $module, of the $kind library, gives the flags$cflags" >&2
+    exit 1
+  fi
+done
+echo "pkg-config: BOUNDEDSTACK_STATIC for the static library alone"
 
 consumers=(name-clash)
 [[ $kind == static ]] && consumers+=(shared-consumer)

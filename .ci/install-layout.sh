@@ -94,7 +94,8 @@ expect_failure "a .pc file whose libdir is lib" check_pc_files "$planted"
 # The static and the shared library in one prefix, installed both ways
 # round: neither takes the other away, and a consumer gets the kind it asks
 # for, as a component or through its BUILD_SHARED_LIBS, and through
-# pkg-config's boundedstack-static and boundedstack-shared.
+# pkg-config's boundedstack-static and boundedstack-shared; a component it
+# does not have (stati) fails find_package.
 needs build "$readme_step"
 needs build-shared "$shared_step"
 consumer=$(scratch)
@@ -128,6 +129,12 @@ for order in "build build-shared" "build-shared build"; do
     fi
     check_output "$build/stack-example" examples/expected-output.txt
   done
+  # A component the package does not have fails find_package.
+  if cmake -S "$consumer" -B "$(scratch)" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DSOURCE="$PWD/examples/stack_example.cpp" -DKIND=stati >/dev/null 2>&1; then
+    echo "installed as $order, find_package(boundedstack 2 REQUIRED stati) succeeded" >&2
+    exit 1
+  fi
   for wanted in static shared; do
     read -ra package_flags <<<"$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" \
       pkg-config --cflags --libs "boundedstack-$wanted")"

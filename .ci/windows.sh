@@ -7,7 +7,8 @@
 # stack-demo.exe writing the demonstration's bytes exactly, with status 0;
 # the DLL exporting the API alone; and each build installed and used
 # through find_package from outside the tree, by the example and by a
-# consumer made from the CMake lines docs/platforms.md gives.
+# consumer made from the CMake lines docs/platforms.md gives, and through
+# pkg-config by the C face's test program, built as C.
 #
 # wine runs from a prefix of its own, with a server that stays up for the
 # whole step, so that each test program starts faster: started with its
@@ -129,4 +130,18 @@ for preset in "${presets[@]}"; do
   under_wine "$built/your-app.exe" </dev/null 2>/dev/null | tr -d '\r' |
     cmp - examples/expected-output.txt
   echo "$preset, installed: a consumer made as docs/platforms.md says runs as expected"
+  # The C face's test program, compiled and linked by the C compiler alone
+  # through the installed pkg-config file, beside the DLL where there is
+  # one: a static library's flags without BOUNDEDSTACK_STATIC would leave
+  # every call to a DLL's import (__imp_), and nothing would link.
+  c_program=$(scratch)
+  read -ra package_flags <<<"$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" PKG_CONFIG_LIBDIR= \
+    pkg-config --cflags --libs boundedstack)"
+  read -ra extra_flags <<<"$CFLAGS"
+  x86_64-w64-mingw32-gcc -std=c99 -pedantic -Wall -Wextra "${extra_flags[@]}" \
+    tests/c/c_face_test.c "${package_flags[@]}" -o "$c_program/c-face-test.exe"
+  find "$prefix" -name '*.dll' -exec cp {} "$c_program/" \;
+  under_wine "$c_program/c-face-test.exe" </dev/null 2>/dev/null | tr -d '\r' |
+    cmp - tests/c/c_face_test_output.txt
+  echo "$preset, installed: a C program built through pkg-config runs as expected"
 done

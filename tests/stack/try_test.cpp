@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// tryPush, tryPop and tryPeek: push, pop and peek that say whether they
-// acted and write nothing, refused or not; a refusal changes nothing, the
-// caller's `*out` included.
+// tryPush, tryPop and tryPeek, on a Stack*, on a StackPtr and as the C
+// face's boundedstack_try_*: push, pop and peek that say whether they
+// acted and write nothing, to standard output or to standard error,
+// refused or not; a refusal changes nothing, the caller's `*out` included.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "boundedstack/boundedstack.h"
 #include "boundedstack/stack.h"
 #include "boundedstack/stack_ptr.h"
 #include "support/stack_fixture.h"
+#include "support/stdout_capture.h"
 
 namespace {
 
-using boundedstack::Stack;
 using boundedstack::StackPtr;
 using Values = std::vector<std::int32_t>;
 
@@ -44,28 +46,54 @@ struct TryCase {
 
 void PrintTo(const TryCase& c, std::ostream* os) { *os << c.name; }
 
+// The three forms each case runs in.
+enum class Form { kPointer, kHandle, kC };
+constexpr Form kForms[] = {Form::kPointer, Form::kHandle, Form::kC};
+
+const char* formName(Form form) {
+  switch (form) {
+    case Form::kPointer:
+      return "on a Stack*";
+    case Form::kHandle:
+      return "on a StackPtr";
+    case Form::kC:
+      return "from the C face";
+  }
+  return "?";
+}
+
 class TryTest : public StackTest,
                 public ::testing::WithParamInterface<TryCase> {
  protected:
-  // Runs `call` on the case's stack and checks the case's outcome, and that
-  // nothing was written.
+  // Runs `call` in each form on a stack of the case's own and checks the
+  // case's outcome, and that nothing was written to either stream.
   template <typename Call>
   void check(Call call) {
     const TryCase& c = GetParam();
-    const StackPtr stack = makeStack(c.capacity, {});
-    ASSERT_NE(nullptr, stack);
-    for (const std::int32_t value : c.before) {
-      push(stack.get(), value);
+    for (const Form form : kForms) {
+      SCOPED_TRACE(formName(form));
+      const StackPtr stack = makeStack(c.capacity, {});
+      ASSERT_NE(nullptr, stack);
+      for (const std::int32_t value : c.before) {
+        push(stack.get(), value);
+      }
+      std::int32_t out = kUntouched;
+      bool done = !c.done;
+      std::string toStdout;
+      const std::string toStderr = errors([&] {
+        toStdout = capture([&] { done = call(stack, form, c.value, &out); });
+      });
+      EXPECT_EQ("", toStdout);
+      EXPECT_EQ("", toStderr);
+      EXPECT_EQ(c.done, done);
+      EXPECT_EQ(c.out, out);
+      EXPECT_EQ(c.after, heldValues(*stack));
+      EXPECT_EQ(c.top, stack->topValue);
+      EXPECT_EQ(c.capacity, stack->capacity);
     }
-    std::int32_t out = kUntouched;
-    bool done = !c.done;
-    EXPECT_EQ("", capture([&] { done = call(stack.get(), c.value, &out); }));
-    EXPECT_EQ(c.done, done);
-    EXPECT_EQ(c.out, out);
-    EXPECT_EQ(c.after, heldValues(*stack));
-    EXPECT_EQ(c.top, stack->topValue);
-    EXPECT_EQ(c.capacity, stack->capacity);
   }
+
+  StderrCapture errors;
 };
 
 std::string caseName(const ::testing::TestParamInfo<TryCase>& test) {
@@ -75,9 +103,18 @@ std::string caseName(const ::testing::TestParamInfo<TryCase>& test) {
 using TryPushTest = TryTest;
 
 TEST_P(TryPushTest, PushesOrSaysNo) {
-  check([](Stack* stack, std::int32_t value, std::int32_t*) {
-    return tryPush(stack, value);
-  });
+  check(
+      [](const StackPtr& stack, Form form, std::int32_t value, std::int32_t*) {
+        switch (form) {
+          case Form::kPointer:
+            return tryPush(stack.get(), value);
+          case Form::kHandle:
+            return tryPush(stack, value);
+          case Form::kC:
+            return boundedstack_try_push(stack.get(), value);
+        }
+        return false;
+      });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,8 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
 using TryPopTest = TryTest;
 
 TEST_P(TryPopTest, PopsIntoOutOrSaysNo) {
-  check([](Stack* stack, std::int32_t, std::int32_t* out) {
-    return tryPop(stack, out);
+  check([](const StackPtr& stack, Form form, std::int32_t, std::int32_t* out) {
+    switch (form) {
+      case Form::kPointer:
+        return tryPop(stack.get(), out);
+      case Form::kHandle:
+        return tryPop(stack, out);
+      case Form::kC:
+        return boundedstack_try_pop(stack.get(), out);
+    }
+    return false;
   });
 }
 
@@ -122,8 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
 using TryPeekTest = TryTest;
 
 TEST_P(TryPeekTest, CopiesTheTopOrSaysNo) {
-  check([](Stack* stack, std::int32_t, std::int32_t* out) {
-    return tryPeek(stack, out);
+  check([](const StackPtr& stack, Form form, std::int32_t, std::int32_t* out) {
+    switch (form) {
+      case Form::kPointer:
+        return tryPeek(stack.get(), out);
+      case Form::kHandle:
+        return tryPeek(stack, out);
+      case Form::kC:
+        return boundedstack_try_peek(stack.get(), out);
+    }
+    return false;
   });
 }
 
@@ -137,19 +190,5 @@ INSTANTIATE_TEST_SUITE_P(
         {"CapacityZero", 0, {}, 0, false, kUntouched, {}, -1},
     }),
     caseName);
-
-// On a handle, as on a Stack*.
-TEST(TryOnAHandleTest, AllThree) {
-  const StackPtr stack = boundedstack::makeStack(1);
-  ASSERT_NE(nullptr, stack);
-  std::int32_t out = kUntouched;
-  EXPECT_TRUE(tryPush(stack, 5));
-  EXPECT_FALSE(tryPush(stack, 6));
-  EXPECT_TRUE(tryPeek(stack, &out));
-  EXPECT_EQ(5, out);
-  EXPECT_TRUE(tryPop(stack, &out));
-  EXPECT_FALSE(tryPop(stack, &out));
-  EXPECT_EQ(5, out);
-}
 
 }  // namespace

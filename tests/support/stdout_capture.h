@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// Captures what a call writes to standard output. The descriptor itself is
-// redirected, so printf-family output is seen byte for byte as the process
-// would write it, and the test framework's own output never gets mixed in.
-// On Windows the descriptor takes the binary mode of the capture's file
-// while it is redirected, so no "\r" is added before each "\n" there.
+// Captures what a call writes to standard output, or to standard error. The
+// descriptor itself is redirected, so printf-family output is seen byte for
+// byte as the process would write it, and the test framework's own output
+// never gets mixed in. On Windows the descriptor takes the binary mode of
+// the capture's file while it is redirected, so no "\r" is added before
+// each "\n" there.
 
 #ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
 #define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
@@ -19,46 +20,51 @@
 
 #include "support/temp_file.h"
 
-// Standard output goes to the capture's file for as long as the capture
-// lives, so that a call costs no descriptor calls of its own; what is
-// written between calls (the test framework's messages) is passed on to
-// where standard output went before, in order.
-class StdoutCapture {
+// The stream goes to the capture's file for as long as the capture lives,
+// so that a call costs no descriptor calls of its own; what is written
+// between calls (the test framework's messages) is passed on to where the
+// stream went before, in order.
+class StreamCapture {
  public:
-  StdoutCapture() : file_(openTemporaryFile()), saved_(dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
+  // `stream` is stdout or stderr.
+  explicit StreamCapture(std::FILE* stream)
+      : stream_(stream),
+        descriptor_(fileno(stream)),
+        file_(openTemporaryFile()),
+        saved_(dup(descriptor_)) {
+    std::fflush(stream_);
     if (file_ == nullptr || saved_ < 0 ||
-        dup2(fileno(file_), STDOUT_FILENO) < 0) {
+        dup2(fileno(file_), descriptor_) < 0) {
       release();
-      throw std::runtime_error("cannot set up the capture of standard output");
+      throw std::runtime_error("cannot set up the capture of a stream");
     }
   }
-  StdoutCapture(const StdoutCapture&) = delete;
-  StdoutCapture& operator=(const StdoutCapture&) = delete;
-  ~StdoutCapture() {
-    std::fflush(stdout);
+  StreamCapture(const StreamCapture&) = delete;
+  StreamCapture& operator=(const StreamCapture&) = delete;
+  ~StreamCapture() {
+    std::fflush(stream_);
     try {
       passOn();
     } catch (const std::runtime_error&) {
-      // Standard output is put back all the same.
+      // The stream is put back all the same.
     }
-    dup2(saved_, STDOUT_FILENO);
+    dup2(saved_, descriptor_);
     release();
   }
 
-  // Runs `call` and returns what it wrote to standard output.
+  // Runs `call` and returns what it wrote to the stream.
   template <typename Call>
   std::string operator()(Call&& call) {
-    std::fflush(stdout);
+    std::fflush(stream_);
     passOn();
     std::forward<Call>(call)();
-    std::fflush(stdout);
+    std::fflush(stream_);
     return takeNew();
   }
 
  private:
-  // Hands what was written since the last call to the saved standard
-  // output.
+  // Hands what was written since the last call to where the stream went
+  // before.
   void passOn() {
     const std::string outside = takeNew();
     std::size_t done = 0;
@@ -104,9 +110,21 @@ class StdoutCapture {
     }
   }
 
+  std::FILE* stream_;
+  int descriptor_;
   std::FILE* file_;
   int saved_;
   long read_ = 0;
+};
+
+class StdoutCapture : public StreamCapture {
+ public:
+  StdoutCapture() : StreamCapture(stdout) {}
+};
+
+class StderrCapture : public StreamCapture {
+ public:
+  StderrCapture() : StreamCapture(stderr) {}
 };
 
 #endif  // BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
