@@ -35,6 +35,12 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define BOUNDEDSTACK_HAVE_AVX2 1
 #endif
+// A build with the scalar path alone, as on a microcontroller: search
+// calls its scan with no choice to make, and so pulls in nothing of
+// printStack's.
+#if !defined(BOUNDEDSTACK_HAVE_VECTORS) && !defined(BOUNDEDSTACK_HAVE_AVX2)
+#define BOUNDEDSTACK_ONE_PATH 1
+#endif
 
 namespace boundedstack {
 inline namespace v2 {

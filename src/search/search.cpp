@@ -50,8 +50,8 @@ struct Registers16 {
   }
   // On x86 an aligned load folds into the compare.
   static Matches equalAligned(const int32_t* slot, Wanted lanes) {
-    return equalLanes<1>(static_cast<const int32_t*>(__builtin_assume_aligned(
-                             slot, sizeof(Lanes))),
+    return equalLanes<1>(static_cast<const int32_t*>(
+                             __builtin_assume_aligned(slot, sizeof(Lanes))),
                          lanes);
   }
   static Matches merge(Matches a, Matches b) { return a | b; }
@@ -78,6 +78,15 @@ int32_t scan16(const int32_t* slots, int32_t count, int32_t value,
 
 #endif  // BOUNDEDSTACK_HAVE_VECTORS
 
+#ifdef BOUNDEDSTACK_ONE_PATH
+bool holds(const int32_t* slots, int32_t count, int32_t value) {
+  return scanOneByOne(slots, count, value, 1) == 1;
+}
+
+int32_t found(const int32_t* slots, int32_t count, int32_t value) {
+  return scanOneByOne(slots, count, value, value);
+}
+#else
 bool holds(const int32_t* slots, int32_t count, int32_t value) {
   return chosenPath().scan(slots, count, value, 1) == 1;
 }
@@ -85,6 +94,7 @@ bool holds(const int32_t* slots, int32_t count, int32_t value) {
 int32_t found(const int32_t* slots, int32_t count, int32_t value) {
   return chosenPath().scan(slots, count, value, value);
 }
+#endif
 
 }  // namespace stack_internal
 }  // namespace v2

@@ -100,6 +100,17 @@ TEST(RefusalLineTest, OneLineWhateverWasAsked) {
             lineFor(longAsk.c_str()));
 }
 
+TEST(RefusalLineTest, BytesOutsidePrintableAsciiShownAsQuestionMarks) {
+  EXPECT_EQ(
+      "boundedstack: BOUNDEDSTACK_PATH=??? is not a path this processor can "
+      "run; usable: scalar narrow; running narrow\n",
+      lineFor("\x7f\xc3\xa9"));
+  EXPECT_EQ(
+      "boundedstack: BOUNDEDSTACK_PATH= is not a path this processor can "
+      "run; usable: scalar narrow; running narrow\n",
+      lineFor(nullptr));
+}
+
 TEST(RefusalLineTest, CutToTheRoomGiven) {
   const std::string whole = lineFor("wide");
   for (std::size_t room = 2; room <= whole.size() + 4; ++room) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "boundedstack/stack.h"
+#include "paths/paths.h"
 #include "support/stack_fixture.h"
 
 namespace {
@@ -35,14 +36,17 @@ TEST(MarkedPathTest, IsTheActivePath) {
 }
 
 // What the caller's unit compares inline never reaches the library; a
-// longer stack does, and the library runs the path in use.
+// longer stack does, and the library runs the path in use. A build with
+// the scalar path alone searches with it, whatever the table says.
 TEST(MarkedPathTest, SearchAndPrintRunIt) {
   std::vector<std::int32_t> items(100);
   const boundedstack::Stack stack = stackOf(items, 100);
   const int before = markedScans;
+#ifndef BOUNDEDSTACK_ONE_PATH
   EXPECT_EQ(-5, search(&stack, -5));
   EXPECT_TRUE(contains(&stack, -5));
   EXPECT_EQ(before + 2, markedScans);
+#endif
   EXPECT_EQ("X\n", writtenToFile([&](std::FILE* file) {
               boundedstack::printStack(&stack, file);
             }));
