@@ -22,11 +22,11 @@ const Path kPaths[] = {
     {"scalar", "search one slot at a time, print two digits at a time", "",
      scanOneByOne, formatOneByOne, always},
 #if defined(BOUNDEDSTACK_HAVE_VECTORS) && defined(__SSE2__)
-    {"sse2", "search in 16-byte registers, print two digits at a time",
-     "SSE2", scan16, formatOneByOne, always},
+    {"sse2", "search in 16-byte registers, print two digits at a time", "SSE2",
+     scan16, formatOneByOne, always},
 #elif defined(BOUNDEDSTACK_HAVE_VECTORS) && defined(__ARM_NEON)
-    {"neon", "search in 16-byte registers, print two digits at a time",
-     "NEON", scan16, formatOneByOne, always},
+    {"neon", "search in 16-byte registers, print two digits at a time", "NEON",
+     scan16, formatOneByOne, always},
 #elif defined(BOUNDEDSTACK_HAVE_VECTORS) && defined(__VSX__)
     {"vsx", "search in 16-byte registers, print two digits at a time",
      "VSX (POWER7 on)", scan16, formatOneByOne, always},

@@ -114,9 +114,9 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
                     bool* refused);
 
 // The one line written to stderr when BOUNDEDSTACK_PATH cannot be taken,
-// into `line` of `room` bytes (at least 2), null-terminated: the ID asked for, as far as it
-// is printable, and the IDs of the usable ones among `count` paths from
-// `paths`. Returns the line's length, cut to fit.
+// into `line` of `room` bytes (at least 2), null-terminated: the ID asked for,
+// as far as it is printable, and the IDs of the usable ones among `count` paths
+// from `paths`. Returns the line's length, cut to fit.
 std::size_t refusalLine(char* line, std::size_t room, const char* forced,
                         const Path* paths, int count);
 

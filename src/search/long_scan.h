@@ -85,8 +85,8 @@ BOUNDEDSTACK_SCAN const int32_t* alignDown(const int32_t* slot) {
 // worth as it lies. Slots near the seams are compared twice; none outside
 // is read.
 template <class R>
-BOUNDEDSTACK_SCAN_TARGET bool heldLong(const int32_t* slots,
-                                       const int32_t* end, int32_t value) {
+BOUNDEDSTACK_SCAN_TARGET bool heldLong(const int32_t* slots, const int32_t* end,
+                                       int32_t value) {
   constexpr std::ptrdiff_t kLanes = R::kLanes;
   const typename R::Wanted wanted = R::wanted(value);
   const std::ptrdiff_t count = end - slots;

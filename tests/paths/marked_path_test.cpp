@@ -41,8 +41,8 @@ TEST(MarkedPathTest, IsTheActivePath) {
 TEST(MarkedPathTest, SearchAndPrintRunIt) {
   std::vector<std::int32_t> items(100);
   const boundedstack::Stack stack = stackOf(items, 100);
-  const int before = markedScans;
 #ifndef BOUNDEDSTACK_ONE_PATH
+  const int before = markedScans;
   EXPECT_EQ(-5, search(&stack, -5));
   EXPECT_TRUE(contains(&stack, -5));
   EXPECT_EQ(before + 2, markedScans);
@@ -51,9 +51,10 @@ TEST(MarkedPathTest, SearchAndPrintRunIt) {
               boundedstack::printStack(&stack, file);
             }));
   EXPECT_EQ(1, markedFormats);
+  const int afterLong = markedScans;
   const boundedstack::Stack few = stackOf(items, 4);
   EXPECT_EQ(-1, search(&few, -5));
-  EXPECT_EQ(before + 2, markedScans);
+  EXPECT_EQ(afterLong, markedScans);
 }
 
 }  // namespace

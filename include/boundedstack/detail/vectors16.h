@@ -63,8 +63,8 @@ __attribute__((always_inline)) inline bool heldInRegisters(const int32_t* slots,
                                                            int32_t count,
                                                            int32_t value) {
   const Lanes wanted = Lanes{} + value;
-  LaneMatches matches = equalLanes<1>(slots, wanted) |
-                        equalLanes<1>(slots + count - 4, wanted);
+  LaneMatches matches =
+      equalLanes<1>(slots, wanted) | equalLanes<1>(slots + count - 4, wanted);
   if (count <= 8) {
     return anyLane(reinterpret_cast<Lanes>(matches));
   }
