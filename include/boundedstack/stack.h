@@ -30,6 +30,20 @@
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
+// Where there is a C++ standard library, its forms too, so that a caller
+// has std::int32_t, std::size_t and std::FILE from this header, as it
+// always did.
+#if defined(__has_include)
+#if __has_include(<cstdint>)
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#endif
+#else
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#endif
 
 #include "boundedstack/detail/search_inline.h"
 #include "boundedstack/export.h"
