@@ -56,6 +56,20 @@ typedef char boundedstack_layout_check
          ? 1
          : -1];
 
+/* What a refused push, pop or peek tells boundedstack_on_refusal. */
+typedef enum boundedstack_refusal {
+  BOUNDEDSTACK_REFUSED_FULL = 1, /* push on a full stack */
+  BOUNDEDSTACK_REFUSED_EMPTY = 2 /* pop or peek on an empty stack */
+} boundedstack_refusal;
+
+/* Called once for each refusal, in call order, instead of the message, by
+ * a library built with BOUNDEDSTACK_REFUSALS=hook (settings.h then defines
+ * BOUNDEDSTACK_REFUSALS_HOOK). The program defines it, with C linkage; the
+ * stack is unchanged when it is called, and peek returns -1 after it.
+ * With BOUNDEDSTACK_REFUSALS=none a refusal does nothing at all. Either
+ * way push, pop and peek write nothing, and need no stdio. */
+void boundedstack_on_refusal(boundedstack_refusal what);
+
 /* A new empty stack with room for `capacity` values; null, with nothing
  * allocated, for a negative capacity or when the heap refuses. */
 BOUNDEDSTACK_API boundedstack_stack* boundedstack_create(int32_t capacity);

@@ -31,6 +31,7 @@
 #include <stdint.h>
 #include <stdio.h>
 
+#include "boundedstack/detail/refusals.h"
 #include "boundedstack/detail/search_inline.h"
 #include "boundedstack/export.h"
 
@@ -97,9 +98,13 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API const char* activePath() noexcept;
 // callers.
 namespace stack_internal {
 
-// Write "Stack is full\n" and "Stack is empty\n" to stdout.
+// A refusal of push, and of pop or peek: write "Stack is full\n" and
+// "Stack is empty\n" to stdout, call boundedstack_on_refusal, or do
+// nothing, as the library's BOUNDEDSTACK_REFUSALS says.
+BOUNDEDSTACK_REFUSALS_BEGIN
 BOUNDEDSTACK_API void reportFull();
 BOUNDEDSTACK_API void reportEmpty();
+BOUNDEDSTACK_REFUSALS_END
 
 // Whether `value` is among the `count` slots from `slots` (count >= 0, any
 // alignment); reads no slot outside them and writes nothing.
@@ -113,6 +118,8 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API int32_t found(const int32_t* slots,
                                                       int32_t value);
 
 }  // namespace stack_internal
+
+BOUNDEDSTACK_REFUSALS_BEGIN
 
 // Puts `value` on top; on a full stack writes "Stack is full\n" and
 // changes nothing.
@@ -148,6 +155,8 @@ BOUNDEDSTACK_NODISCARD inline int32_t peek(const Stack* stack) {
   }
   return stack->topValue;
 }
+
+BOUNDEDSTACK_REFUSALS_END
 
 // Whether the stack holds no value, so that pop and peek would refuse.
 BOUNDEDSTACK_NODISCARD inline bool isEmpty(const Stack* stack) noexcept {

@@ -6,6 +6,10 @@
 // would write it, and the test framework's own output never gets mixed in.
 // On Windows the descriptor takes the binary mode of the capture's file
 // while it is redirected, so no "\r" is added before each "\n" there.
+// Where the library calls a hook on a refusal (BOUNDEDSTACK_REFUSALS=hook),
+// the tests' hook hands the capture each refusal's line, which it puts
+// at the refusal's place among the bytes written: a refusal the hook is
+// not told of, or one that writes as well, shows as text that differs.
 
 #ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
 #define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
@@ -17,7 +21,11 @@
 #include <string>
 #include <utility>
 
+#include "boundedstack/stack.h"
 #include "support/temp_file.h"
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+#include "support/refusal_hook.h"
+#endif
 
 // Standard output goes to the capture's file for as long as the capture
 // lives, so that a call costs no descriptor calls of its own; what is
@@ -51,9 +59,19 @@ class StdoutCapture {
   std::string operator()(Call&& call) {
     std::fflush(stdout);
     passOn();
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+    told_.clear();
+    refusal_hook::listen(&StdoutCapture::tell, this);
+    std::forward<Call>(call)();
+    refusal_hook::listen(nullptr, nullptr);
+    std::fflush(stdout);
+    told_ += takeNew();
+    return std::move(told_);
+#else
     std::forward<Call>(call)();
     std::fflush(stdout);
     return takeNew();
+#endif
   }
 
  private:
@@ -103,6 +121,17 @@ class StdoutCapture {
       std::fclose(file_);
     }
   }
+
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+  // A refusal during a call: what was written before it, then its message.
+  static void tell(void* context, const char* message) {
+    auto* const capture = static_cast<StdoutCapture*>(context);
+    std::fflush(stdout);
+    capture->told_ += capture->takeNew();
+    capture->told_ += message;
+  }
+  std::string told_;
+#endif
 
   std::FILE* file_;
   int saved_;
