@@ -81,14 +81,32 @@ BOUNDEDSTACK_API int boundedstack_delete(boundedstack_stack* stack);
  * capacity is taken as 0), by value; the caller owns both. */
 BOUNDEDSTACK_API boundedstack_stack boundedstack_over(int32_t* items,
                                                       int32_t capacity);
+/* The number of array elements for a stack of `capacity` slots (at least
+ * one, as C asks); a capacity outside 0..INT32_MAX makes it negative, so
+ * that the array does not compile. */
+#define BOUNDEDSTACK_SLOTS(capacity)                       \
+  (((capacity) < 0 || (capacity) > INT32_MAX) ? -1         \
+   : (capacity) > 0                           ? (capacity) \
+                                              : 1)
+
 /* Defines `name`, an empty stack of `capacity` slots over an array of its
  * own, both with static storage, at file scope or in a block:
  *   BOUNDEDSTACK_DEFINE(readings, 16);
- * A negative capacity does not compile. */
-#define BOUNDEDSTACK_DEFINE(name, capacity)                                 \
-  static int32_t                                                            \
-      name##_items[(capacity) > 0 ? (capacity) : 1 - 2 * ((capacity) < 0)]; \
+ * `name` has internal linkage; in a block it is made once, and keeps its
+ * values from one call of the function to the next. `capacity` is an
+ * integer constant expression (a macro or an enumerator; a const variable
+ * is not one in C), from 0 to INT32_MAX; any other does not compile. */
+#define BOUNDEDSTACK_DEFINE(name, capacity)                  \
+  static int32_t name##_items[BOUNDEDSTACK_SLOTS(capacity)]; \
   static boundedstack_stack name = {name##_items, (capacity), 0, -1}
+
+/* The same at file scope with external linkage, for one stack that several
+ * files share: one file defines it, and a header declares it for the
+ * others with BOUNDEDSTACK_DECLARE(name). C and C++ files alike. */
+#define BOUNDEDSTACK_DEFINE_EXTERN(name, capacity)           \
+  static int32_t name##_items[BOUNDEDSTACK_SLOTS(capacity)]; \
+  boundedstack_stack name = {name##_items, (capacity), 0, -1}
+#define BOUNDEDSTACK_DECLARE(name) extern boundedstack_stack name
 
 /* Puts `value` on top; on a full stack writes "Stack is full\n" and
  * changes nothing. */
