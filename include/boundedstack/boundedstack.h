@@ -56,6 +56,24 @@ typedef char boundedstack_layout_check
          ? 1
          : -1];
 
+/* Marks what a caller must not ignore: [[nodiscard]] in C23 and C++17,
+ * warn_unused_result with GCC and clang before them, else nothing. (GCC
+ * warns about a warn_unused_result result cast to void too.) */
+#if defined(__cplusplus) && __cplusplus >= 201703L
+#define BOUNDEDSTACK_C_NODISCARD [[nodiscard]]
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && \
+    __STDC_VERSION__ > 201710L && defined(__has_c_attribute)
+#if __has_c_attribute(nodiscard)
+#define BOUNDEDSTACK_C_NODISCARD [[nodiscard]]
+#endif
+#endif
+#if !defined(BOUNDEDSTACK_C_NODISCARD) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define BOUNDEDSTACK_C_NODISCARD __attribute__((warn_unused_result))
+#elif !defined(BOUNDEDSTACK_C_NODISCARD)
+#define BOUNDEDSTACK_C_NODISCARD
+#endif
+
 /* What a refused push, pop or peek tells boundedstack_on_refusal. */
 typedef enum boundedstack_refusal {
   BOUNDEDSTACK_REFUSED_FULL = 1, /* push on a full stack */
@@ -72,7 +90,8 @@ void boundedstack_on_refusal(boundedstack_refusal what);
 
 /* A new empty stack with room for `capacity` values; null, with nothing
  * allocated, for a negative capacity or when the heap refuses. */
-BOUNDEDSTACK_API boundedstack_stack* boundedstack_create(int32_t capacity);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API boundedstack_stack*
+boundedstack_create(int32_t capacity);
 /* Releases a stack from boundedstack_create and returns 0; null is
  * ignored. */
 BOUNDEDSTACK_API int boundedstack_delete(boundedstack_stack* stack);
@@ -138,12 +157,12 @@ BOUNDEDSTACK_API bool boundedstack_contains(const boundedstack_stack* stack,
 /* Push, pop and peek that write nothing: true when done (pop and peek put
  * the top value in `*out`); false on a full or empty stack, which is left
  * as it was, and `*out` too. */
-BOUNDEDSTACK_API bool boundedstack_try_push(boundedstack_stack* stack,
-                                            int32_t value);
-BOUNDEDSTACK_API bool boundedstack_try_pop(boundedstack_stack* stack,
-                                           int32_t* out);
-BOUNDEDSTACK_API bool boundedstack_try_peek(const boundedstack_stack* stack,
-                                            int32_t* out);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_push(
+    boundedstack_stack* stack, int32_t value);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_pop(
+    boundedstack_stack* stack, int32_t* out);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_peek(
+    const boundedstack_stack* stack, int32_t* out);
 
 /* The ID of the path the library runs for search and print in this process
  * ("scalar", "sse2", "neon", "vsx", "zvector" or "avx2"), as a static

@@ -17,7 +17,8 @@ BOUNDEDSTACK_DECLARE(shared);
 bool push_from_elsewhere(int32_t value);
 
 /* A stack defined in a block of the other file: it keeps its values from
- * one call to the next. Pushes `value` and returns how many it holds. */
+ * one call to the next. Pushes `value` and returns how many it holds, or -1
+ * if it was full. */
 int32_t push_to_block_stack(int32_t value);
 
 #endif /* BOUNDEDSTACK_TESTS_SHARED_STACK_H_ */

@@ -11,6 +11,5 @@ bool push_from_elsewhere(int32_t value) {
 
 int32_t push_to_block_stack(int32_t value) {
   BOUNDEDSTACK_DEFINE(kept, 4);
-  (void)boundedstack_try_push(&kept, value);
-  return kept.size;
+  return boundedstack_try_push(&kept, value) ? kept.size : -1;
 }
