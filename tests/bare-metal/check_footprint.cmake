@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 
-# Fails unless PROGRAM refers to no heap, stdio or unwinder function, and
-# its code (text) is at most LIMIT bytes more than BASELINE's, and, where
-# DATA_LIMIT is given, its data and bss at most DATA_LIMIT bytes more; says
+# Fails unless PROGRAM refers to no heap, stdio, memcpy, memset or unwinder
+# function, and its code (text) is at most LIMIT bytes more than
+# BASELINE's, and, where DATA_LIMIT is given, its data and bss at most
+# DATA_LIMIT bytes more; says
 # what it measured either way, and what ALSO, a program to compare it with
 # (a hand-written one, say), measures beside it.
 #
@@ -12,8 +13,9 @@
 
 function(check_symbols elf)
   execute_process(COMMAND ${NM} ${elf} OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
-  set(forbidden "malloc|calloc|realloc|free|_sbrk|_?printf|_?fprintf|_?snprintf|fwrite|fputs|puts"
-    "|putchar|fputc|fflush|fopen|fclose|_impure_ptr|__aeabi_unwind_cpp_pr[0-9]|_Unwind_[A-Za-z_]+"
+  set(forbidden "malloc|calloc|realloc|free|_sbrk|memcpy|memset|memmove|_?printf|_?fprintf"
+    "|_?snprintf|fwrite|fputs|puts|putchar|fputc|fflush|fopen|fclose|_impure_ptr"
+    "|__aeabi_unwind_cpp_pr[0-9]|_Unwind_[A-Za-z_]+"
     "|__gxx_personality_v0|__cxa_[a-z_]+")
   string(JOIN "" forbidden ${forbidden})
   string(REGEX MATCHALL "[ \t](${forbidden})\n" found "${symbols}")
@@ -37,7 +39,7 @@ measure(${BASELINE} base_text base_data)
 math(EXPR more "${text} - ${base_text}")
 math(EXPR more_data "${data} - ${base_data}")
 message(STATUS "${PROGRAM}: ${text} bytes of code, ${more} more than ${BASELINE} (${base_text});"
-  " ${more_data} more of data and bss; no heap, stdio or unwinder")
+  " ${more_data} more of data and bss; no heap, stdio, memcpy, memset or unwinder")
 if(ALSO)
   check_symbols(${ALSO})
   measure(${ALSO} also_text also_data)
