@@ -35,6 +35,7 @@ lib/libboundedstack.so.${version%%.*}
 lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/detail/refusals.h
 include/boundedstack/detail/search_inline.h
 include/boundedstack/detail/vectors16.h
 include/boundedstack/export.h

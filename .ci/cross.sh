@@ -34,7 +34,10 @@ builds=(
   "build-ppc64el Linux ppc64le stack-demo PowerPC64"
   "build-riscv64 Linux riscv64 stack-demo RISC-V"
   "build-s390x Linux s390x stack-demo IBM S/390"
+  "build-cortex-m0 Generic arm tests/bare-metal/boundedstack-bare-metal-test ARM"
   "build-cortex-m3 Generic arm tests/bare-metal/boundedstack-bare-metal-test ARM"
+  "build-cortex-m4f Generic arm tests/bare-metal/boundedstack-bare-metal-test ARM"
+  "build-cortex-m33 Generic arm tests/bare-metal/boundedstack-bare-metal-test ARM"
 )
 for line in "${builds[@]}"; do
   read -r build system_name processor program machine <<<"$line"

@@ -29,6 +29,14 @@ install(EXPORT boundedstack-targets NAMESPACE boundedstack::
   FILE boundedstack-${boundedstack_kind}-targets.cmake
   DESTINATION ${boundedstack_config_dir})
 
+# A static library built by GCC or clang needs nothing of the C++ runtime
+# (no exceptions, no operator new, nothing of std:: that is not inline; CI
+# checks its archive): its package tells CMake so, so that a C program
+# that links it is linked as C, with no libstdc++.
+set(BOUNDEDSTACK_LINKS_AS_C OFF)
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  set(BOUNDEDSTACK_LINKS_AS_C ON)
+endif()
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack-config.cmake.in
   ${PROJECT_BINARY_DIR}/boundedstack-config.cmake
   INSTALL_DESTINATION ${boundedstack_config_dir})
@@ -72,6 +80,18 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/boundedstack.pc.in
   ${PROJECT_BINARY_DIR}/boundedstack.pc.in @ONLY)
 set(boundedstack_pc "${PROJECT_BINARY_DIR}/pkgconfig/$<CONFIG>/$<TARGET_FILE_BASE_NAME:boundedstack>.pc")
 file(GENERATE OUTPUT ${boundedstack_pc} INPUT ${PROJECT_BINARY_DIR}/boundedstack.pc.in)
+# CMake's install skips a file whose time matches the one installed, and
+# the other kind's .pc, generated within the same second, may have that
+# time: each install removes the files first, so that the plain name is
+# always the kind installed last.
+if(IS_ABSOLUTE "${boundedstack_pc_dir}")
+  set(boundedstack_pc_installed "${boundedstack_pc_dir}")
+else()
+  set(boundedstack_pc_installed "\${CMAKE_INSTALL_PREFIX}/${boundedstack_pc_dir}")
+endif()
+set(boundedstack_pc_installed "\$ENV{DESTDIR}${boundedstack_pc_installed}/$<TARGET_FILE_BASE_NAME:boundedstack>")
+install(CODE "file(REMOVE \"${boundedstack_pc_installed}.pc\"
+  \"${boundedstack_pc_installed}-${boundedstack_kind}.pc\")")
 install(FILES ${boundedstack_pc} DESTINATION ${boundedstack_pc_dir})
 install(FILES ${boundedstack_pc} DESTINATION ${boundedstack_pc_dir}
   RENAME $<TARGET_FILE_BASE_NAME:boundedstack>-${boundedstack_kind}.pc)

@@ -56,9 +56,42 @@ typedef char boundedstack_layout_check
          ? 1
          : -1];
 
+/* Marks what a caller must not ignore: [[nodiscard]] in C23 and C++17,
+ * warn_unused_result with GCC and clang before them, else nothing. (GCC
+ * warns about a warn_unused_result result cast to void too.) */
+#if defined(__cplusplus) && __cplusplus >= 201703L
+#define BOUNDEDSTACK_C_NODISCARD [[nodiscard]]
+#elif !defined(__cplusplus) && defined(__STDC_VERSION__) && \
+    __STDC_VERSION__ > 201710L && defined(__has_c_attribute)
+#if __has_c_attribute(nodiscard)
+#define BOUNDEDSTACK_C_NODISCARD [[nodiscard]]
+#endif
+#endif
+#if !defined(BOUNDEDSTACK_C_NODISCARD) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define BOUNDEDSTACK_C_NODISCARD __attribute__((warn_unused_result))
+#elif !defined(BOUNDEDSTACK_C_NODISCARD)
+#define BOUNDEDSTACK_C_NODISCARD
+#endif
+
+/* What a refused push, pop or peek tells boundedstack_on_refusal. */
+typedef enum boundedstack_refusal {
+  BOUNDEDSTACK_REFUSED_FULL = 1, /* push on a full stack */
+  BOUNDEDSTACK_REFUSED_EMPTY = 2 /* pop or peek on an empty stack */
+} boundedstack_refusal;
+
+/* Called once for each refusal, in call order, instead of the message, by
+ * a library built with BOUNDEDSTACK_REFUSALS=hook (settings.h then defines
+ * BOUNDEDSTACK_REFUSALS_HOOK). The program defines it, with C linkage; the
+ * stack is unchanged when it is called, and peek returns -1 after it.
+ * With BOUNDEDSTACK_REFUSALS=none a refusal does nothing at all. Either
+ * way push, pop and peek write nothing, and need no stdio. */
+void boundedstack_on_refusal(boundedstack_refusal what);
+
 /* A new empty stack with room for `capacity` values; null, with nothing
  * allocated, for a negative capacity or when the heap refuses. */
-BOUNDEDSTACK_API boundedstack_stack* boundedstack_create(int32_t capacity);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API boundedstack_stack*
+boundedstack_create(int32_t capacity);
 /* Releases a stack from boundedstack_create and returns 0; null is
  * ignored. */
 BOUNDEDSTACK_API int boundedstack_delete(boundedstack_stack* stack);
@@ -67,14 +100,32 @@ BOUNDEDSTACK_API int boundedstack_delete(boundedstack_stack* stack);
  * capacity is taken as 0), by value; the caller owns both. */
 BOUNDEDSTACK_API boundedstack_stack boundedstack_over(int32_t* items,
                                                       int32_t capacity);
+/* The number of array elements for a stack of `capacity` slots (at least
+ * one, as C asks); a capacity outside 0..INT32_MAX makes it negative, so
+ * that the array does not compile. */
+#define BOUNDEDSTACK_SLOTS(capacity)                       \
+  (((capacity) < 0 || (capacity) > INT32_MAX) ? -1         \
+   : (capacity) > 0                           ? (capacity) \
+                                              : 1)
+
 /* Defines `name`, an empty stack of `capacity` slots over an array of its
  * own, both with static storage, at file scope or in a block:
  *   BOUNDEDSTACK_DEFINE(readings, 16);
- * A negative capacity does not compile. */
-#define BOUNDEDSTACK_DEFINE(name, capacity)                                 \
-  static int32_t                                                            \
-      name##_items[(capacity) > 0 ? (capacity) : 1 - 2 * ((capacity) < 0)]; \
+ * `name` has internal linkage; in a block it is made once, and keeps its
+ * values from one call of the function to the next. `capacity` is an
+ * integer constant expression (a macro or an enumerator; a const variable
+ * is not one in C), from 0 to INT32_MAX; any other does not compile. */
+#define BOUNDEDSTACK_DEFINE(name, capacity)                  \
+  static int32_t name##_items[BOUNDEDSTACK_SLOTS(capacity)]; \
   static boundedstack_stack name = {name##_items, (capacity), 0, -1}
+
+/* The same at file scope with external linkage, for one stack that several
+ * files share: one file defines it, and a header declares it for the
+ * others with BOUNDEDSTACK_DECLARE(name). C and C++ files alike. */
+#define BOUNDEDSTACK_DEFINE_EXTERN(name, capacity)           \
+  static int32_t name##_items[BOUNDEDSTACK_SLOTS(capacity)]; \
+  boundedstack_stack name = {name##_items, (capacity), 0, -1}
+#define BOUNDEDSTACK_DECLARE(name) extern boundedstack_stack name
 
 /* Puts `value` on top; on a full stack writes "Stack is full\n" and
  * changes nothing. */
@@ -106,12 +157,12 @@ BOUNDEDSTACK_API bool boundedstack_contains(const boundedstack_stack* stack,
 /* Push, pop and peek that write nothing: true when done (pop and peek put
  * the top value in `*out`); false on a full or empty stack, which is left
  * as it was, and `*out` too. */
-BOUNDEDSTACK_API bool boundedstack_try_push(boundedstack_stack* stack,
-                                            int32_t value);
-BOUNDEDSTACK_API bool boundedstack_try_pop(boundedstack_stack* stack,
-                                           int32_t* out);
-BOUNDEDSTACK_API bool boundedstack_try_peek(const boundedstack_stack* stack,
-                                            int32_t* out);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_push(
+    boundedstack_stack* stack, int32_t value);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_pop(
+    boundedstack_stack* stack, int32_t* out);
+BOUNDEDSTACK_C_NODISCARD BOUNDEDSTACK_API bool boundedstack_try_peek(
+    const boundedstack_stack* stack, int32_t* out);
 
 /* The ID of the path the library runs for search and print in this process
  * ("scalar", "sse2", "neon", "vsx", "zvector" or "avx2"), as a static

@@ -11,9 +11,11 @@
 //
 // A refused operation is not an error to handle: push on a full stack, and
 // pop or peek on an empty one, write "Stack is full\n" or "Stack is empty\n"
-// to standard output and change nothing; an operation with no value to give
-// returns -1. Emptiness is `size` 0, so -1 is also an ordinary value. The
-// try-operations and the queries write nothing, ever.
+// to standard output and change nothing (or, in a library built with
+// BOUNDEDSTACK_REFUSALS=hook or none, call boundedstack_on_refusal or do
+// nothing); an operation with no value to give returns -1. Emptiness is
+// `size` 0, so -1 is also an ordinary value. The try-operations and the
+// queries write nothing, ever.
 //
 // Passing a null pointer or a deleted stack is outside the contract, but
 // for deleteStack. Nothing here is thread-safe: a Stack is used by one
@@ -45,6 +47,7 @@
 #include <cstdio>
 #endif
 
+#include "boundedstack/detail/refusals.h"
 #include "boundedstack/detail/search_inline.h"
 #include "boundedstack/export.h"
 
@@ -111,9 +114,13 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API const char* activePath() noexcept;
 // callers.
 namespace stack_internal {
 
-// Write "Stack is full\n" and "Stack is empty\n" to stdout.
+// A refusal of push, and of pop or peek: write "Stack is full\n" and
+// "Stack is empty\n" to stdout, call boundedstack_on_refusal, or do
+// nothing, as the library's BOUNDEDSTACK_REFUSALS says.
+BOUNDEDSTACK_REFUSALS_BEGIN
 BOUNDEDSTACK_API void reportFull();
 BOUNDEDSTACK_API void reportEmpty();
+BOUNDEDSTACK_REFUSALS_END
 
 // Whether `value` is among the `count` slots from `slots` (count >= 0, any
 // alignment); reads no slot outside them and writes nothing.
@@ -127,6 +134,8 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API int32_t found(const int32_t* slots,
                                                       int32_t value);
 
 }  // namespace stack_internal
+
+BOUNDEDSTACK_REFUSALS_BEGIN
 
 // Puts `value` on top; on a full stack writes "Stack is full\n" and
 // changes nothing.
@@ -162,6 +171,8 @@ BOUNDEDSTACK_NODISCARD inline int32_t peek(const Stack* stack) {
   }
   return stack->topValue;
 }
+
+BOUNDEDSTACK_REFUSALS_END
 
 // Whether the stack holds no value, so that pop and peek would refuse.
 BOUNDEDSTACK_NODISCARD inline bool isEmpty(const Stack* stack) noexcept {

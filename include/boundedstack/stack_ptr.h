@@ -44,6 +44,7 @@ BOUNDEDSTACK_NODISCARD inline StackPtr makeStack(
 
 // The operations of stack.h on a handle, found through argument-dependent
 // lookup as they are for a Stack*.
+BOUNDEDSTACK_REFUSALS_BEGIN
 inline void push(const StackPtr& stack, std::int32_t value) {
   push(stack.get(), value);
 }
@@ -51,6 +52,7 @@ inline void pop(const StackPtr& stack) { pop(stack.get()); }
 BOUNDEDSTACK_NODISCARD inline std::int32_t peek(const StackPtr& stack) {
   return peek(stack.get());
 }
+BOUNDEDSTACK_REFUSALS_END
 BOUNDEDSTACK_NODISCARD inline bool isEmpty(const StackPtr& stack) noexcept {
   return isEmpty(stack.get());
 }

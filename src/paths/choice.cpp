@@ -34,7 +34,18 @@ namespace {
 // this call that put it there.
 const Path& putInUse(const Path& path, bool* first) {
   const Path* before = nullptr;
-#if defined(__GNUC__)
+#if defined(__GNUC__) && __GCC_ATOMIC_POINTER_LOCK_FREE < 2
+  // No compare-and-swap on this processor (ARMv6-M, the Cortex-M0, where
+  // it would be a call to a libatomic that bare metal lacks): a load and a
+  // store, which it has. Every caller chooses the same path, and there is
+  // no environment to refuse (bare metal), so a caller interrupted by
+  // another between the two only stores the same path again.
+  before = __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);
+  *first = before == nullptr;
+  if (*first) {
+    __atomic_store_n(&pathInUse, &path, __ATOMIC_RELAXED);
+  }
+#elif defined(__GNUC__)
   *first = __atomic_compare_exchange_n(&pathInUse, &before, &path, false,
                                        __ATOMIC_RELAXED, __ATOMIC_RELAXED);
 #else

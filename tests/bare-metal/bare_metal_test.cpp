@@ -8,6 +8,7 @@
 // byte for byte. Exits 1 if a check failed.
 
 #include <cinttypes>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -29,12 +30,20 @@ void expect(bool holds, const char* what, int line) {
 
 #define EXPECT(condition) expect((condition), #condition, __LINE__)
 
+// The values of the long stack, and room for the longest line of them.
+constexpr std::int32_t kLongCount = 150;
+constexpr std::size_t kLineBytes = kLongCount * 12 + 2;
+
+// Where writesText's stream writes: one buffer for every call, since the
+// smallest board (the micro:bit's 16 KiB) has no room for more.
+char written[kLineBytes];
+
 // Whether `write` writes exactly `expected`, without a write error, to a
 // stream in memory.
 template <typename Write>
 bool writesText(Write write, const char* expected) {
-  static char text[4096];
-  std::FILE* memory = fmemopen(text, sizeof text, "w");
+  char* const text = written;
+  std::FILE* memory = fmemopen(text, sizeof written, "w");
   if (memory == nullptr) {
     return false;
   }
@@ -94,13 +103,13 @@ void refusalsAndTheLine() {
 // enough to go to the library.
 void longStack() {
   using namespace boundedstack;
-  constexpr std::int32_t kCount = 300;
+  constexpr std::int32_t kCount = kLongCount;
   const StackPtr stack = makeStack(kCount);
   EXPECT(stack != nullptr);
   if (stack == nullptr) {
     return;
   }
-  static char expected[kCount * 12 + 2];
+  static char expected[kLineBytes];
   char* end = expected;
   for (std::int32_t i = 0; i < kCount; ++i) {
     const std::int32_t value =

@@ -1,10 +1,8 @@
 /* SPDX-FileCopyrightText: 2026 the boundedstack authors */
 /* SPDX-License-Identifier: MIT */
 
-/* The MPS2 AN385 board's memory, as qemu-system-arm emulates it: code and
- * constants from address 0 (where the processor finds its vector table),
- * data, heap and the call stack in the RAM at 0x20000000. newlib's heap
- * grows from `end` towards the stack. */
+/* The MPS2 AN385 (Cortex-M3) and AN386 (Cortex-M4) boards' memory, as
+ * qemu-system-arm emulates them. */
 
 MEMORY
 {
@@ -12,56 +10,4 @@ MEMORY
   RAM  (rwx) : ORIGIN = 0x20000000, LENGTH = 4M
 }
 
-SECTIONS
-{
-  .text : {
-    KEEP(*(.vectors))
-    *(.text .text.*)
-    KEEP(*(.init))
-    KEEP(*(.fini))
-    *(.rodata .rodata.*)
-    . = ALIGN(4);
-  } > CODE
-  .ARM.extab : { *(.ARM.extab* .gnu.linkonce.armextab.*) } > CODE
-  .ARM.exidx : {
-    __exidx_start = .;
-    *(.ARM.exidx* .gnu.linkonce.armexidx.*)
-    __exidx_end = .;
-  } > CODE
-  .preinit_array : {
-    PROVIDE_HIDDEN(__preinit_array_start = .);
-    KEEP(*(.preinit_array))
-    PROVIDE_HIDDEN(__preinit_array_end = .);
-  } > CODE
-  .init_array : {
-    PROVIDE_HIDDEN(__init_array_start = .);
-    KEEP(*(SORT(.init_array.*)))
-    KEEP(*(.init_array))
-    PROVIDE_HIDDEN(__init_array_end = .);
-  } > CODE
-  .fini_array : {
-    PROVIDE_HIDDEN(__fini_array_start = .);
-    KEEP(*(SORT(.fini_array.*)))
-    KEEP(*(.fini_array))
-    PROVIDE_HIDDEN(__fini_array_end = .);
-  } > CODE
-
-  .data : ALIGN(4) {
-    __data_start = .;
-    *(.data .data.*)
-    . = ALIGN(4);
-    __data_end = .;
-  } > RAM AT > CODE
-  __data_load = LOADADDR(.data);
-  .bss (NOLOAD) : ALIGN(4) {
-    __bss_start__ = .;
-    *(.bss .bss.*)
-    *(COMMON)
-    . = ALIGN(4);
-    __bss_end__ = .;
-  } > RAM
-  . = ALIGN(8);
-  end = .;
-  PROVIDE(__end__ = .);
-  __stack_top = ORIGIN(RAM) + LENGTH(RAM);
-}
+INCLUDE cortex_m_sections.ld

@@ -15,6 +15,7 @@
 
 #include "boundedstack/stack.h"
 #include "support/heap_checked_test.h"
+#include "support/refusal_text.h"
 #include "support/stdout_capture.h"
 #include "support/test_heap.h"
 
@@ -52,7 +53,7 @@ TEST_P(CreateStackHeapTest, FullStackStaysInsideItsArray) {
   }
   EXPECT_EQ(GetParam(), stack->size);
   StdoutCapture capture;
-  EXPECT_EQ("Stack is full\n", capture([&] { push(stack, -1); }));
+  EXPECT_EQ(kFullText, capture([&] { push(stack, -1); }));
   EXPECT_EQ(GetParam(), stack->size);
   deleteStack(stack);
   EXPECT_EQ(0, test_heap::overruns());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boundedstack/stack.h"
+#include "support/refusal_text.h"
 #include "support/stack_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(StackPtrCallsTest, PushPopAndPeek) {
               push(stack, 7);
               push(stack, 8);
             }));
-  EXPECT_EQ("Stack is full\n", capture([&] { push(stack, 9); }));
+  EXPECT_EQ(kFullText, capture([&] { push(stack, 9); }));
   EXPECT_EQ((Values{7, 8}), heldValues(*stack));
   std::int32_t top = 0;
   EXPECT_EQ("", capture([&] { top = peek(stack); }));
@@ -36,8 +37,8 @@ TEST_F(StackPtrCallsTest, PushPopAndPeek) {
   EXPECT_EQ("", capture([&] { pop(stack); }));
   EXPECT_EQ(7, peek(stack));
   pop(stack);
-  EXPECT_EQ("Stack is empty\n", capture([&] { pop(stack); }));
-  EXPECT_EQ("Stack is empty\n", capture([&] { top = peek(stack); }));
+  EXPECT_EQ(kEmptyText, capture([&] { pop(stack); }));
+  EXPECT_EQ(kEmptyText, capture([&] { top = peek(stack); }));
   EXPECT_EQ(-1, top);
   EXPECT_EQ(0, stack->size);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/printed_line.h"
+#include "support/refusal_text.h"
 #include "support/stack_fixture.h"
 
 namespace {
@@ -137,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(std::vector<ChangeCase>{
         {"OntoEmpty", 3, {}, 0, 7, "", {7}, 7},
         {"OntoValues", 3, {7, 8}, 0, 9, "", {7, 8, 9}, 9},
-        {"Full", 3, {7, 8, 9}, 0, 10, "Stack is full\n", {7, 8, 9}, 9},
+        {"Full", 3, {7, 8, 9}, 0, 10, kFullText, {7, 8, 9}, 9},
         {"AgainAfterPop", 3, {7, 8, 9}, 1, 10, "", {7, 8, 10}, 10},
-        {"CapacityZero", 0, {}, 0, 5, "Stack is full\n", {}, -1},
-        {"CapacityZeroMinusOne", 0, {}, 0, -1, "Stack is full\n", {}, -1},
-        {"CapacityZeroZero", 0, {}, 0, 0, "Stack is full\n", {}, -1},
+        {"CapacityZero", 0, {}, 0, 5, kFullText, {}, -1},
+        {"CapacityZeroMinusOne", 0, {}, 0, -1, kFullText, {}, -1},
+        {"CapacityZeroZero", 0, {}, 0, 0, kFullText, {}, -1},
         {"CapacityOne", 1, {}, 0, 4, "", {4}, 4},
-        {"CapacityOneFull", 1, {4}, 0, 5, "Stack is full\n", {4}, 4},
+        {"CapacityOneFull", 1, {4}, 0, 5, kFullText, {4}, 4},
         {"Minimum", 5, {kMax}, 0, kMin, "", {kMax, kMin}, kMin},
         {"Maximum", 5, {kMin}, 0, kMax, "", {kMin, kMax}, kMax},
         {"Negative", 5, {kMin}, 0, -7, "", {kMin, -7}, -7},
@@ -173,17 +174,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"ExposesTheValueBelow", 8, {7, 8, 9}, 0, 0, "", {7, 8}, 8},
         {"LastValueLeavesItEmpty", 8, {7}, 0, 0, "", {}, -1},
         {"FromFull", 2, {3, 4}, 0, 0, "", {3}, 3},
-        {"Empty", 8, {}, 0, 0, "Stack is empty\n", {}, -1},
-        {"EmptiedByPops", 8, {7}, 1, 0, "Stack is empty\n", {}, -1},
-        {"CapacityZero", 0, {}, 0, 0, "Stack is empty\n", {}, -1},
-        {"CapacityZeroAfterARefusedPush",
-         0,
-         {4},
-         0,
-         0,
-         "Stack is empty\n",
-         {},
-         -1},
+        {"Empty", 8, {}, 0, 0, kEmptyText, {}, -1},
+        {"EmptiedByPops", 8, {7}, 1, 0, kEmptyText, {}, -1},
+        {"CapacityZero", 0, {}, 0, 0, kEmptyText, {}, -1},
+        {"CapacityZeroAfterARefusedPush", 0, {4}, 0, 0, kEmptyText, {}, -1},
     }),
     [](const ::testing::TestParamInfo<ChangeCase>& test) {
       return std::string(test.param.name);
@@ -232,7 +226,7 @@ TEST_F(PeekTest, Empty) {
   for (const Stack* stack : {fresh.get(), emptied.get(), zero.get()}) {
     SCOPED_TRACE(stack->capacity);
     std::int32_t top = 0;
-    EXPECT_EQ("Stack is empty\n", capture([&] { top = peek(stack); }));
+    EXPECT_EQ(kEmptyText, capture([&] { top = peek(stack); }));
     EXPECT_EQ(-1, top);
     EXPECT_EQ(0, stack->size);
   }
@@ -529,7 +523,7 @@ TEST_F(MinusOneTest, PopDownOntoIt) {
 TEST_F(MinusOneTest, FullWithItOnTop) {
   const StackPtr stack = makeStack(1, {-1});
   ASSERT_NE(nullptr, stack);
-  EXPECT_EQ("Stack is full\n", capture([&] { push(stack.get(), 3); }));
+  EXPECT_EQ(kFullText, capture([&] { push(stack.get(), 3); }));
   EXPECT_EQ("", capture([&] { pop(stack.get()); }));
   EXPECT_EQ(0, stack->size);
   EXPECT_EQ("", capture([&] { push(stack.get(), 3); }));

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/refusal_text.h"
+
 // Each operation returns its result, 0 for those that return nothing, and
 // appends what it writes to written().
 class StackModel {
@@ -35,7 +37,7 @@ class StackModel {
 
   std::int32_t push(std::int32_t value) {
     if (static_cast<std::int64_t>(values_.size()) == capacity_) {
-      written_ += "Stack is full\n";
+      written_ += kFullText;
       return 0;
     }
     values_.push_back(value);
@@ -44,7 +46,7 @@ class StackModel {
 
   std::int32_t pop() {
     if (values_.empty()) {
-      written_ += "Stack is empty\n";
+      written_ += kEmptyText;
       return 0;
     }
     values_.pop_back();
@@ -57,7 +59,7 @@ class StackModel {
 
   std::int32_t peek() {
     if (values_.empty()) {
-      written_ += "Stack is empty\n";
+      written_ += kEmptyText;
       return -1;
     }
     return values_.back();

@@ -7,6 +7,11 @@
 // never gets mixed in. On Windows the descriptor takes the binary mode of
 // the capture's file while it is redirected, so no "\r" is added before
 // each "\n" there.
+// Where the library calls a hook on a refusal (BOUNDEDSTACK_REFUSALS=hook),
+// the tests' hook hands a capture of standard output each refusal's line,
+// which it puts at the refusal's place among the bytes written: a refusal
+// the hook is not told of, or one that writes as well, shows as text that
+// differs.
 
 #ifndef BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
 #define BOUNDEDSTACK_TESTS_STDOUT_CAPTURE_H_
@@ -18,7 +23,11 @@
 #include <string>
 #include <utility>
 
+#include "boundedstack/stack.h"
 #include "support/temp_file.h"
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+#include "support/refusal_hook.h"
+#endif
 
 // The stream goes to the capture's file for as long as the capture lives,
 // so that a call costs no descriptor calls of its own; what is written
@@ -57,6 +66,17 @@ class StreamCapture {
   std::string operator()(Call&& call) {
     std::fflush(stream_);
     passOn();
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+    if (stream_ == stdout) {
+      told_.clear();
+      refusal_hook::listen(&StreamCapture::tell, this);
+      std::forward<Call>(call)();
+      refusal_hook::listen(nullptr, nullptr);
+      std::fflush(stream_);
+      told_ += takeNew();
+      return std::move(told_);
+    }
+#endif
     std::forward<Call>(call)();
     std::fflush(stream_);
     return takeNew();
@@ -109,6 +129,17 @@ class StreamCapture {
       std::fclose(file_);
     }
   }
+
+#if defined(BOUNDEDSTACK_REFUSALS_HOOK)
+  // A refusal during a call: what was written before it, then its message.
+  static void tell(void* context, const char* message) {
+    auto* const capture = static_cast<StreamCapture*>(context);
+    std::fflush(capture->stream_);
+    capture->told_ += capture->takeNew();
+    capture->told_ += message;
+  }
+  std::string told_;
+#endif
 
   std::FILE* stream_;
   int descriptor_;
