@@ -180,17 +180,15 @@ BOUNDEDSTACK_API void boundedstack_concurrent_delete(
  * (a negative capacity is taken as 0), which it clears; the caller owns
  * both, and no other call may use them until it returns. */
 BOUNDEDSTACK_API void boundedstack_concurrent_init(
-    boundedstack_concurrent* stack, boundedstack_slot* slots,
-    int32_t capacity);
+    boundedstack_concurrent* stack, boundedstack_slot* slots, int32_t capacity);
 /* Defines `name`, an empty shared stack of `capacity` slots of its own,
  * both in static storage and ready with no call, at file scope or in a
  * block:
  *   BOUNDEDSTACK_CONCURRENT_DEFINE(events, 32);
  * A negative capacity does not compile. */
-#define BOUNDEDSTACK_CONCURRENT_DEFINE(name, capacity)                  \
-  static boundedstack_slot                                              \
-      name##_slots[(capacity) > 0 ? (capacity)                          \
-                                  : 1 - 2 * ((capacity) < 0)];          \
+#define BOUNDEDSTACK_CONCURRENT_DEFINE(name, capacity)                      \
+  static boundedstack_slot                                                  \
+      name##_slots[(capacity) > 0 ? (capacity) : 1 - 2 * ((capacity) < 0)]; \
   static boundedstack_concurrent name = {0, 0, name##_slots, (capacity)}
 
 /* Push, pop and peek: true when done (pop and peek put the top value in

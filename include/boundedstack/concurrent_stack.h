@@ -150,8 +150,8 @@ using ConcurrentStackPtr =
     std::unique_ptr<ConcurrentStack, ConcurrentStackDeleter>;
 
 // A handle to createConcurrentStack(capacity): null where that is null.
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline ConcurrentStackPtr
-makeConcurrentStack(std::int32_t capacity) noexcept {
+BOUNDEDSTACK_CONCURRENT_NODISCARD inline ConcurrentStackPtr makeConcurrentStack(
+    std::int32_t capacity) noexcept {
   return ConcurrentStackPtr(createConcurrentStack(capacity));
 }
 

@@ -37,15 +37,18 @@ inline void pauseOnce() {
 
 class Backoff {
  public:
-  Backoff() : state_(static_cast<std::uint32_t>(
-                  reinterpret_cast<std::uintptr_t>(this) >> 4) | 1) {}
+  Backoff()
+      : state_(static_cast<std::uint32_t>(
+                   reinterpret_cast<std::uintptr_t>(this) >> 4) |
+               1) {}
 
   // Waits between 1 and the current limit of pauses, then doubles it.
   void wait() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
-    for (std::uint32_t spins = (state_ & (limit_ - 1)) + 1; spins > 0; --spins) {
+    for (std::uint32_t spins = (state_ & (limit_ - 1)) + 1; spins > 0;
+         --spins) {
       pauseOnce();
     }
     if (limit_ < kLongest) {

@@ -68,8 +68,8 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
       return false;
     }
     ConcurrentSlot* slot = &list.slots[first];
-    const std::uint32_t next = linkedIndex(
-        first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
+    const std::uint32_t next =
+        linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
     const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
     if (swapHead(list, &seen, nextHead(list, seen, next), kTakeOrder,
                  kTakeOrder)) {
