@@ -33,6 +33,8 @@
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
+#include <signal.h>
+#include <time.h>
 #endif
 
 namespace {
@@ -91,11 +93,53 @@ void keepToCore(int k, int cores) {
 #endif
 }
 
+#ifdef __linux__
+// Stops the threads in the middle of their calls, where the system lets a
+// test do so: a signal to each in turn, every few tens of microseconds,
+// whose handler spins for a while. A stopped thread comes back to a stack
+// that the others changed hundreds of times, as a preempted one does, but
+// far more often than preemption would: which is when a short tag comes
+// round again, or a stale read is taken for a fresh one.
+constexpr long kStallNanoseconds = 20000;
+constexpr long kBetweenStallsNanoseconds = 30000;
+
+long nanosecondsSince(const timespec& start) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000000000L +
+         (now.tv_nsec - start.tv_nsec);
+}
+
+extern "C" void stall(int /*signal*/) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  while (nanosecondsSince(start) < kStallNanoseconds) {
+  }
+}
+
+// Sends the stalling signal to `threads` in turn until `stop`.
+void stallInTurn(const std::vector<pthread_t>& threads,
+                 const std::atomic<bool>& stop) {
+  struct sigaction action {};
+  action.sa_handler = stall;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGUSR1, &action, nullptr);
+  for (std::size_t turn = 0; !stop.load(); ++turn) {
+    pthread_kill(threads[turn % threads.size()], SIGUSR1);
+    const timespec pause{0, kBetweenStallsNanoseconds};
+    nanosleep(&pause, nullptr);
+  }
+}
+#endif
+
 // Starts `threads` threads of `work(thread, deadline)` together, on
-// `cores` processors (0: wherever the system puts them), and joins them.
+// `cores` processors (0: wherever the system puts them), stopping them
+// now and then where the system allows it, and joins them.
 template <typename Work>
 void runTogether(int threads, int cores, Work work) {
   std::atomic<int> ready{0};
+  std::atomic<int> finished{0};
   std::vector<std::thread> running;
   for (int thread = 0; thread < threads; ++thread) {
     running.emplace_back([&, thread] {
@@ -105,8 +149,23 @@ void runTogether(int threads, int cores, Work work) {
         std::this_thread::yield();
       }
       work(thread, Clock::now() + kDeadline);
+      finished.fetch_add(1);
     });
   }
+#ifdef __linux__
+  std::vector<pthread_t> handles;
+  for (std::thread& t : running) {
+    handles.push_back(t.native_handle());
+  }
+  std::atomic<bool> stop{false};
+  std::thread staller([&] { stallInTurn(handles, stop); });
+  // The threads are signalled until they are all done, and joined after.
+  while (finished.load() < threads) {
+    std::this_thread::yield();
+  }
+  stop.store(true);
+  staller.join();
+#endif
   for (std::thread& t : running) {
     t.join();
   }
