@@ -46,11 +46,14 @@ planted_build() {
 }
 
 # Runs the planted build's suites, $2 a filter of them, which must fail.
+# A race shows when threads meet in the wrong place, which a run may miss:
+# each gets five runs, and the check fails if any does.
 planted() {
   local what=$1 filter=$2 binary
   binary=$(scratch)/suites
   planted_build "${@:3}" "$binary" "${planted_compiler[@]}"
-  expect_failure "$what" "$binary" --gtest_brief=1 --gtest_filter="$filter"
+  expect_failure "$what" "$binary" --gtest_brief=1 --gtest_filter="$filter" --gtest_repeat=5 \
+    --gtest_break_on_failure
 }
 
 planted_compiler=(g++)

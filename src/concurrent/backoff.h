@@ -58,7 +58,7 @@ class Backoff {
 
  private:
   static constexpr std::uint32_t kFirst = 8;
-  static constexpr std::uint32_t kLongest = 2048;
+  static constexpr std::uint32_t kLongest = 256;
 
   std::uint32_t state_;
   std::uint32_t limit_ = kFirst;

@@ -55,47 +55,88 @@ inline bool swapHead(const List& list, std::uint64_t* seen,
                                      failed);
 }
 
+// What one attempt at a change of the list came to.
+enum class Attempt { kDone, kEmpty, kLost };
+
+// One attempt to take the first slot off the list, from the head `*seen`,
+// which becomes the head's value when the attempt is lost.
+inline Attempt tryUnlink(const List& list, std::uint64_t* seen,
+                         std::uint32_t* index, std::int32_t* value) {
+  const std::uint32_t first =
+      firstIndex(list, static_cast<std::uint32_t>(*seen));
+  if (first >= list.capacity) {
+    return Attempt::kEmpty;
+  }
+  ConcurrentSlot* slot = &list.slots[first];
+  const std::uint32_t next =
+      linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
+  const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
+  if (!swapHead(list, seen, nextHead(list, *seen, next), kTakeOrder,
+                kTakeOrder)) {
+    return Attempt::kLost;
+  }
+  *index = first;
+  *value = read;
+  return Attempt::kDone;
+}
+
+// One attempt to put slot `index` first on the list, from the head
+// `*seen`, as tryUnlink.
+inline Attempt tryLink(const List& list, std::uint64_t* seen,
+                       std::uint32_t index) {
+  const std::uint32_t first =
+      firstIndex(list, static_cast<std::uint32_t>(*seen));
+  __atomic_store_n(&list.slots[index].next_, linkTo(index, first),
+                   __ATOMIC_RELAXED);
+  return swapHead(list, seen, nextHead(list, *seen, index), __ATOMIC_RELEASE,
+                  __ATOMIC_RELAXED)
+             ? Attempt::kDone
+             : Attempt::kLost;
+}
+
+// The attempts after the first was lost, each after a wait (backoff.h):
+// out of line, so that a call that meets no other pays for none of it.
+__attribute__((noinline)) inline bool unlinkContended(const List& list,
+                                                      std::uint64_t seen,
+                                                      std::uint32_t* index,
+                                                      std::int32_t* value) {
+  Backoff backoff;
+  for (;;) {
+    backoff.wait();
+    const Attempt attempt = tryUnlink(list, &seen, index, value);
+    if (attempt != Attempt::kLost) {
+      return attempt == Attempt::kDone;
+    }
+  }
+}
+
+__attribute__((noinline)) inline void linkContended(const List& list,
+                                                    std::uint64_t seen,
+                                                    std::uint32_t index) {
+  Backoff backoff;
+  do {
+    backoff.wait();
+  } while (tryLink(list, &seen, index) == Attempt::kLost);
+}
+
 // Takes the first slot off the list: its index and value; false when the
 // list is empty.
 inline bool unlinkFirst(const List& list, std::uint32_t* index,
                         std::int32_t* value) {
-  Backoff backoff;
   std::uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
-  for (;;) {
-    const std::uint32_t first =
-        firstIndex(list, static_cast<std::uint32_t>(seen));
-    if (first >= list.capacity) {
-      return false;
-    }
-    ConcurrentSlot* slot = &list.slots[first];
-    const std::uint32_t next =
-        linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
-    const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
-    if (swapHead(list, &seen, nextHead(list, seen, next), kTakeOrder,
-                 kTakeOrder)) {
-      *index = first;
-      *value = read;
-      return true;
-    }
-    backoff.wait();
+  const Attempt attempt = tryUnlink(list, &seen, index, value);
+  if (attempt != Attempt::kLost) {
+    return attempt == Attempt::kDone;
   }
+  return unlinkContended(list, seen, index, value);
 }
 
 // Puts slot `index`, which the caller holds, first on the list, releasing
 // what the caller wrote before.
 inline void linkFirst(const List& list, std::uint32_t index) {
-  Backoff backoff;
-  ConcurrentSlot* slot = &list.slots[index];
   std::uint64_t seen = __atomic_load_n(list.head, __ATOMIC_RELAXED);
-  for (;;) {
-    const std::uint32_t first =
-        firstIndex(list, static_cast<std::uint32_t>(seen));
-    __atomic_store_n(&slot->next_, linkTo(index, first), __ATOMIC_RELAXED);
-    if (swapHead(list, &seen, nextHead(list, seen, index), __ATOMIC_RELEASE,
-                 __ATOMIC_RELAXED)) {
-      return;
-    }
-    backoff.wait();
+  if (tryLink(list, &seen, index) == Attempt::kLost) {
+    linkContended(list, seen, index);
   }
 }
 
