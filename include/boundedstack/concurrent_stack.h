@@ -61,11 +61,14 @@
 
 #include "boundedstack/export.h"
 
-// [[nodiscard]] where the caller's language has it (C++17 on).
+// [[nodiscard]] where the caller's language has it (C++17 on), as stack.h
+// defines it, token for token.
+#ifndef BOUNDEDSTACK_NODISCARD
 #if __cplusplus >= 201703L
-#define BOUNDEDSTACK_CONCURRENT_NODISCARD [[nodiscard]]
+#define BOUNDEDSTACK_NODISCARD [[nodiscard]]
 #else
-#define BOUNDEDSTACK_CONCURRENT_NODISCARD
+#define BOUNDEDSTACK_NODISCARD
+#endif
 #endif
 
 namespace boundedstack {
@@ -100,7 +103,7 @@ struct ConcurrentStack {
 // value-initialisation) and outlive the record. Nothing is allocated, and
 // deleteConcurrentStack must never see it. A constant expression: a
 // stack defined with it at namespace scope is ready before any code runs.
-BOUNDEDSTACK_CONCURRENT_NODISCARD constexpr ConcurrentStack concurrentStackOver(
+BOUNDEDSTACK_NODISCARD constexpr ConcurrentStack concurrentStackOver(
     ConcurrentSlot* slots, std::int32_t capacity) noexcept {
   return ConcurrentStack{0, 0, slots, capacity < 0 ? 0 : capacity};
 }
@@ -108,8 +111,8 @@ BOUNDEDSTACK_CONCURRENT_NODISCARD constexpr ConcurrentStack concurrentStackOver(
 // A new empty stack with room for `capacity` values, record and slots in
 // one block from the heap; null, with nothing allocated, for a negative
 // capacity or when the heap refuses.
-BOUNDEDSTACK_CONCURRENT_NODISCARD BOUNDEDSTACK_API ConcurrentStack*
-createConcurrentStack(std::int32_t capacity) noexcept;
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API ConcurrentStack* createConcurrentStack(
+    std::int32_t capacity) noexcept;
 
 // Gives back a stack from createConcurrentStack; null is ignored. No other
 // call may be using the stack, or use it afterwards.
@@ -117,24 +120,24 @@ BOUNDEDSTACK_API void deleteConcurrentStack(ConcurrentStack* stack) noexcept;
 
 // Puts `value` on top and returns true; returns false, changing nothing,
 // when no slot is free (see "full" above).
-BOUNDEDSTACK_CONCURRENT_NODISCARD BOUNDEDSTACK_API bool tryPush(
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPush(
     ConcurrentStack* stack, std::int32_t value) noexcept;
 
 // Takes the top value into `*out` and returns true; returns false, with
 // `*out` untouched, when the stack holds no value.
-BOUNDEDSTACK_CONCURRENT_NODISCARD BOUNDEDSTACK_API bool tryPop(
-    ConcurrentStack* stack, std::int32_t* out) noexcept;
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPop(ConcurrentStack* stack,
+                                                    std::int32_t* out) noexcept;
 
 // Copies the top value into `*out` and returns true; returns false, with
 // `*out` untouched, when the stack holds no value. Changes no value; the
 // stack is not const, since on some processors peeking writes the top's
 // link back as it was.
-BOUNDEDSTACK_CONCURRENT_NODISCARD BOUNDEDSTACK_API bool tryPeek(
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPeek(
     ConcurrentStack* stack, std::int32_t* out) noexcept;
 
 // Whether the operations on this build are lock-free: true everywhere but
 // ARMv6-M (the same answer for every stack).
-BOUNDEDSTACK_CONCURRENT_NODISCARD BOUNDEDSTACK_API bool isLockFree(
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool isLockFree(
     const ConcurrentStack* stack) noexcept;
 
 // Gives the stack back with deleteConcurrentStack. Cannot fail.
@@ -150,25 +153,25 @@ using ConcurrentStackPtr =
     std::unique_ptr<ConcurrentStack, ConcurrentStackDeleter>;
 
 // A handle to createConcurrentStack(capacity): null where that is null.
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline ConcurrentStackPtr makeConcurrentStack(
+BOUNDEDSTACK_NODISCARD inline ConcurrentStackPtr makeConcurrentStack(
     std::int32_t capacity) noexcept {
   return ConcurrentStackPtr(createConcurrentStack(capacity));
 }
 
 // The operations on a handle, which must not be null.
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline bool tryPush(
-    const ConcurrentStackPtr& stack, std::int32_t value) noexcept {
+BOUNDEDSTACK_NODISCARD inline bool tryPush(const ConcurrentStackPtr& stack,
+                                           std::int32_t value) noexcept {
   return tryPush(stack.get(), value);
 }
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline bool tryPop(
-    const ConcurrentStackPtr& stack, std::int32_t* out) noexcept {
+BOUNDEDSTACK_NODISCARD inline bool tryPop(const ConcurrentStackPtr& stack,
+                                          std::int32_t* out) noexcept {
   return tryPop(stack.get(), out);
 }
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline bool tryPeek(
-    const ConcurrentStackPtr& stack, std::int32_t* out) noexcept {
+BOUNDEDSTACK_NODISCARD inline bool tryPeek(const ConcurrentStackPtr& stack,
+                                           std::int32_t* out) noexcept {
   return tryPeek(stack.get(), out);
 }
-BOUNDEDSTACK_CONCURRENT_NODISCARD inline bool isLockFree(
+BOUNDEDSTACK_NODISCARD inline bool isLockFree(
     const ConcurrentStackPtr& stack) noexcept {
   return isLockFree(stack.get());
 }
