@@ -13,10 +13,9 @@
 //
 //   concurrent-bench [runs] [milliseconds a run]
 
-#include <boost/lockfree/stack.hpp>
-
 #include <algorithm>
 #include <atomic>
+#include <boost/lockfree/stack.hpp>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -136,6 +135,7 @@ Result runOnce(int threads, bool withWork, std::chrono::milliseconds length) {
   std::vector<std::uint64_t> pairs(static_cast<std::size_t>(threads));
   std::atomic<std::uint32_t> sink{0};
   std::vector<std::thread> running;
+  running.reserve(static_cast<std::size_t>(threads));
   for (int thread = 0; thread < threads; ++thread) {
     running.emplace_back([&, thread] {
       pinTo(thread);
@@ -187,27 +187,39 @@ template <typename Side>
 Result median(int threads, bool withWork, int runs,
               std::chrono::milliseconds length) {
   std::vector<Result> results;
+  results.reserve(static_cast<std::size_t>(runs));
   for (int run = 0; run < runs; ++run) {
     results.push_back(runOnce<Side>(threads, withWork, length));
   }
-  std::sort(results.begin(), results.end(), [](const Result& a, const Result& b) {
-    return a.pairsPerSecond < b.pairsPerSecond;
-  });
+  std::sort(results.begin(), results.end(),
+            [](const Result& a, const Result& b) {
+              return a.pairsPerSecond < b.pairsPerSecond;
+            });
   return results[results.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
-  const std::chrono::milliseconds length(argc > 2 ? std::atoi(argv[2]) : 200);
+  const int runs =
+      argc > 1 ? static_cast<int>(std::strtol(argv[1], nullptr, 10)) : 7;
+  const std::chrono::milliseconds length(
+      argc > 2 ? std::strtol(argv[2], nullptr, 10) : 200);
+  if (runs < 1 || length.count() < 1) {
+    std::fputs("usage: concurrent-bench [runs] [milliseconds a run]\n", stderr);
+    return 2;
+  }
   const int counts[] = {1, 2, 4, 7};
-  std::printf("push+pop pairs per second (millions), median of %d runs of %d ms, "
-              "capacity %d half full; in brackets the slowest thread's share of the mean\n",
-              runs, static_cast<int>(length.count()), kCapacity);
+  std::printf(
+      "push+pop pairs per second (millions), median of %d runs of %d ms, "
+      "capacity %d half full; in brackets the slowest thread's share of the "
+      "mean\n",
+      runs, static_cast<int>(length.count()), kCapacity);
   for (const bool withWork : {false, true}) {
-    std::printf("\n%s\n", withWork ? "with about 50 ns of work after each push and each pop"
-                                   : "with no work between operations");
+    std::printf("\n%s\n",
+                withWork
+                    ? "with about 50 ns of work after each push and each pop"
+                    : "with no work between operations");
     std::printf("| design | 1 thread | 2 | 4 | 7 |\n|---|---|---|---|---|\n");
     Result shared[4];
     Result boost[4];
@@ -231,7 +243,8 @@ int main(int argc, char** argv) {
     const auto ratios = [&](const char* name, const Result* other) {
       std::printf("| shared stack / %s |", name);
       for (int i = 0; i < 4; ++i) {
-        std::printf(" %.2fx |", shared[i].pairsPerSecond / other[i].pairsPerSecond);
+        std::printf(" %.2fx |",
+                    shared[i].pairsPerSecond / other[i].pairsPerSecond);
       }
       std::printf("\n");
     };

@@ -51,8 +51,11 @@ inline std::uint64_t nextHead(const List& list, std::uint64_t seen,
 // otherwise `seen` becomes what it holds, read with `failed`.
 inline bool swapHead(const List& list, std::uint64_t* seen,
                      std::uint64_t wanted, int order, int failed) {
-  return __atomic_compare_exchange_n(list.head, seen, wanted, true, order,
-                                     failed);
+  std::uint64_t expected = *seen;
+  const bool swapped = __atomic_compare_exchange_n(list.head, &expected, wanted,
+                                                   true, order, failed);
+  *seen = expected;
+  return swapped;
 }
 
 // What one attempt at a change of the list came to.

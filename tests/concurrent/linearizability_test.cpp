@@ -132,6 +132,7 @@ TEST(Linearizability, RecordedHistories) {
   std::atomic<int> round{-1};
   std::atomic<int> finished{0};
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int thread = 0; thread < kThreads; ++thread) {
     threads.emplace_back([&, thread] {
       std::uint32_t random =

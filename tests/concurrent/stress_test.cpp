@@ -141,6 +141,7 @@ void runTogether(int threads, int cores, Work work) {
   std::atomic<int> ready{0};
   std::atomic<int> finished{0};
   std::vector<std::thread> running;
+  running.reserve(static_cast<std::size_t>(threads));
   for (int thread = 0; thread < threads; ++thread) {
     running.emplace_back([&, thread] {
       keepToCore(thread, cores);
@@ -154,6 +155,7 @@ void runTogether(int threads, int cores, Work work) {
   }
 #ifdef __linux__
   std::vector<pthread_t> handles;
+  handles.reserve(running.size());
   for (std::thread& t : running) {
     handles.push_back(t.native_handle());
   }
@@ -188,7 +190,7 @@ std::string caseName(const ::testing::TestParamInfo<StressCase>& info) {
                                 : std::to_string(info.param.cores) + "Cores");
 }
 
-const std::vector<StressCase> kCases{
+constexpr StressCase kCases[] = {
     {2, 0, 4}, {7, 0, 16}, {14, 0, 16}, {14, 2, 4}};
 
 class TokensTest : public ::testing::TestWithParam<StressCase> {};
@@ -265,11 +267,11 @@ TEST_P(TokensTest, EachComesOutOnce) {
         announced[static_cast<std::size_t>(thread)].load();
     pushed += count;
     for (std::int32_t i = 0; i < kOperations; ++i) {
-      const int times =
-          seen[static_cast<std::size_t>(thread * kOperations + i)];
+      const int times = seen[static_cast<std::size_t>(thread) * kOperations +
+                             static_cast<std::size_t>(i)];
       if (i < count) {
-        lost += times == 0;
-        doubled += times > 1;
+        lost += times == 0 ? 1 : 0;
+        doubled += times > 1 ? 1 : 0;
       } else {
         strangers += times;
       }
