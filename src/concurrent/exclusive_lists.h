@@ -52,20 +52,24 @@ inline bool storeExclusive(std::uint32_t* word, std::uint32_t value) {
 
 inline void clearExclusive() { __asm__ volatile("clrex" ::: "memory"); }
 
+// Each function copies the list's fields before its first exclusive
+// access: the accesses tell the compiler that any memory may change, and
+// it would read them again from the List after each.
 inline bool unlinkFirst(const List& list, std::uint32_t* index,
                         std::int32_t* value) {
-  std::uint32_t* word = headIndexWord(list);
+  const List local = list;
+  std::uint32_t* word = headIndexWord(local);
   for (;;) {
-    const std::uint32_t first = firstIndex(list, loadExclusive(word));
-    if (first >= list.capacity) {
+    const std::uint32_t first = firstIndex(local, loadExclusive(word));
+    if (first >= local.capacity) {
       clearExclusive();
       return false;
     }
-    const ConcurrentSlot* slot = &list.slots[first];
+    const ConcurrentSlot* slot = &local.slots[first];
     const std::uint32_t next =
         linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
     const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
-    if (storeExclusive(word, headWord(list, next))) {
+    if (storeExclusive(word, headWord(local, next))) {
       *index = first;
       *value = read;
       return true;
@@ -76,17 +80,18 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
 // The link is written before the exclusive load, which then checks that
 // the head is still the one the link points past.
 inline void linkFirst(const List& list, std::uint32_t index) {
-  std::uint32_t* word = headIndexWord(list);
-  ConcurrentSlot* slot = &list.slots[index];
+  const List local = list;
+  std::uint32_t* word = headIndexWord(local);
+  ConcurrentSlot* slot = &local.slots[index];
   for (;;) {
     const std::uint32_t seen = __atomic_load_n(word, __ATOMIC_RELAXED);
-    __atomic_store_n(&slot->next_, linkTo(index, firstIndex(list, seen)),
+    __atomic_store_n(&slot->next_, linkTo(index, firstIndex(local, seen)),
                      __ATOMIC_RELAXED);
     if (loadExclusive(word) != seen) {
       clearExclusive();
       continue;
     }
-    if (storeExclusive(word, headWord(list, index))) {
+    if (storeExclusive(word, headWord(local, index))) {
       return;
     }
   }
@@ -95,16 +100,17 @@ inline void linkFirst(const List& list, std::uint32_t index) {
 // The value read between an exclusive load of the head and an exclusive
 // store of it, unchanged: nothing came between.
 inline bool readFirst(const List& list, std::int32_t* value) {
-  std::uint32_t* word = headIndexWord(list);
+  const List local = list;
+  std::uint32_t* word = headIndexWord(local);
   for (;;) {
     const std::uint32_t seen = loadExclusive(word);
-    const std::uint32_t first = firstIndex(list, seen);
-    if (first >= list.capacity) {
+    const std::uint32_t first = firstIndex(local, seen);
+    if (first >= local.capacity) {
       clearExclusive();
       return false;
     }
     const std::int32_t read =
-        __atomic_load_n(&list.slots[first].value_, __ATOMIC_RELAXED);
+        __atomic_load_n(&local.slots[first].value_, __ATOMIC_RELAXED);
     if (storeExclusive(word, seen)) {
       *value = read;
       return true;
