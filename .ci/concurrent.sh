@@ -58,7 +58,7 @@ planted() {
 
 planted_compiler=(g++)
 # The swap made a plain store of the new head.
-no_synchronization='s|^  return __atomic_compare_exchange_n(list.head, seen, wanted, true, order,$|  __atomic_store_n(list.head, wanted, __ATOMIC_RELAXED); return true; (void)(|'
+no_synchronization='s|^  const bool swapped = __atomic_compare_exchange_n(list.head, &expected, wanted,$|  __atomic_store_n(list.head, wanted, __ATOMIC_RELAXED); const bool swapped = true; (void)(order + failed, expected,|'
 planted "no synchronization" '*TokensTest*:*IdPoolTest*' tagged_lists.h "$no_synchronization"
 planted "a tag of 4 bits" '*TokensTest*:*IdPoolTest*' tagged_lists.h \
   's|kTagOne = std::uint64_t{1} << 32;|kTagOne = std::uint64_t{1} << 60;|'

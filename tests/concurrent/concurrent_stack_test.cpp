@@ -143,8 +143,12 @@ TEST(ConcurrentStack, OverCallersSlots) {
   EXPECT_EQ(2, out);
   EXPECT_EQ((Values{2, 1, 0}), drain(&stack, 4));
 
-  const ConcurrentStack negative = boundedstack::concurrentStackOver(slots, -4);
-  EXPECT_EQ(0, negative.capacity_);
+  // No slots, or a negative count of them: a stack that refuses every push.
+  for (const std::int32_t capacity : {0, -4}) {
+    boundedstack_concurrent_init(&stack, nullptr, capacity);
+    EXPECT_FALSE(boundedstack_concurrent_try_push(&stack, 1)) << capacity;
+    EXPECT_FALSE(boundedstack_concurrent_try_pop(&stack, &out)) << capacity;
+  }
 }
 
 BOUNDEDSTACK_CONCURRENT_DEFINE(definedStack, 2);
