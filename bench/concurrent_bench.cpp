@@ -111,10 +111,12 @@ void pinTo(int k) {
 #endif
 }
 
-// About 50 ns of a thread's own work, which the compiler cannot drop.
+// About 50 ns of a thread's own work, a chain that no compiler can fold
+// into fewer steps (as it can a chain of multiply-adds).
 std::uint32_t work(std::uint32_t seed) {
-  for (int i = 0; i < 40; ++i) {
-    seed = seed * 1664525U + 1013904223U;
+  for (int i = 0; i < 24; ++i) {
+    seed ^= seed >> 7;
+    seed *= 0x9e3779b1U;
   }
   return seed;
 }

@@ -62,8 +62,7 @@ void deleteConcurrentStack(ConcurrentStack* stack) noexcept {
 bool tryPush(ConcurrentStack* stack, std::int32_t value) noexcept {
   const concurrent::List free = concurrent::freeList(stack);
   std::uint32_t index = 0;
-  std::int32_t unused = 0;
-  if (!concurrent::unlinkFirst(free, &index, &unused)) {
+  if (!concurrent::unlinkFirst(free, &index, nullptr)) {
     return false;
   }
   concurrent::writeValue(free, index, value);
@@ -73,10 +72,12 @@ bool tryPush(ConcurrentStack* stack, std::int32_t value) noexcept {
 
 bool tryPop(ConcurrentStack* stack, std::int32_t* out) noexcept {
   std::uint32_t index = 0;
-  if (!concurrent::unlinkFirst(concurrent::heldList(stack), &index, out)) {
+  std::int32_t value = 0;
+  if (!concurrent::unlinkFirst(concurrent::heldList(stack), &index, &value)) {
     return false;
   }
   concurrent::linkFirst(concurrent::freeList(stack), index);
+  *out = value;
   return true;
 }
 

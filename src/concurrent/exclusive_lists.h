@@ -68,10 +68,13 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
     const ConcurrentSlot* slot = &local.slots[first];
     const std::uint32_t next =
         linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
-    const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
+    const std::int32_t read =
+        value == nullptr ? 0 : __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
     if (storeExclusive(word, headWord(local, next))) {
       *index = first;
-      *value = read;
+      if (value != nullptr) {
+        *value = read;
+      }
       return true;
     }
   }

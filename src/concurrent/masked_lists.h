@@ -49,7 +49,9 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
   const ConcurrentSlot& slot = list.slots[first];
   *list.head = headWord(list, linkedIndex(first, slot.next_));
   *index = first;
-  *value = slot.value_;
+  if (value != nullptr) {
+    *value = slot.value_;
+  }
   return true;
 }
 

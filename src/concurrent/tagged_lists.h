@@ -73,13 +73,17 @@ inline Attempt tryUnlink(const List& list, std::uint64_t* seen,
   ConcurrentSlot* slot = &list.slots[first];
   const std::uint32_t next =
       linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
-  const std::int32_t read = __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
+  // The free slots' values are nobody's: a push takes none of them.
+  const std::int32_t read =
+      value == nullptr ? 0 : __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
   if (!swapHead(list, seen, nextHead(list, *seen, next), kTakeOrder,
                 kTakeOrder)) {
     return Attempt::kLost;
   }
   *index = first;
-  *value = read;
+  if (value != nullptr) {
+    *value = read;
+  }
   return Attempt::kDone;
 }
 
@@ -122,8 +126,8 @@ __attribute__((noinline)) inline void linkContended(const List& list,
   } while (tryLink(list, &seen, index) == Attempt::kLost);
 }
 
-// Takes the first slot off the list: its index and value; false when the
-// list is empty.
+// Takes the first slot off the list: its index, and its value unless
+// `value` is null; false when the list is empty.
 inline bool unlinkFirst(const List& list, std::uint32_t* index,
                         std::int32_t* value) {
   std::uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
