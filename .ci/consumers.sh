@@ -35,6 +35,7 @@ lib/libboundedstack.so.${version%%.*}
 lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/concurrent_stack.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h
@@ -53,7 +54,7 @@ if [[ "$installed" != "$(sort <<<"$expected")" ]]; then
   diff <(sort <<<"$expected") <(echo "$installed") >&2
   exit 1
 fi
-echo "installed: the library, five headers, the CMake package and the .pc files"
+echo "installed: the library, six headers, the CMake package and the .pc files"
 
 outside=$(scratch)
 cp -r examples tests/packaging/* "$outside/"

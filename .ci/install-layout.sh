@@ -22,6 +22,7 @@ for config in Release Debug; do
   cmake --install "$build" --prefix "$prefix" >/dev/null
 done
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/concurrent_stack.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h
