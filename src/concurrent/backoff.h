@@ -15,6 +15,10 @@
 
 #include <cstdint>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace boundedstack {
 namespace concurrent {
 
@@ -35,6 +39,30 @@ inline void pauseOnce() {
 #endif
 }
 
+// Whether other processors may run this process's threads: false where
+// the system says it has one for them (Linux: the processors the process
+// may run on), asked once; true where it cannot tell. With one processor,
+// the winner of a race is a thread that preempted the loser, and waiting
+// only delays the loser further.
+inline bool severalProcessors() {
+#if defined(__linux__)
+  // 0: not asked yet; 1: one processor; 2: more.
+  static int known = 0;
+  int answer = __atomic_load_n(&known, __ATOMIC_RELAXED);
+  if (answer == 0) {
+    cpu_set_t allowed;
+    const int asked = sched_getaffinity(0, sizeof allowed, &allowed);
+    // GCOVR_EXCL_BR_START: the system answers, on every machine here
+    answer = asked == 0 && CPU_COUNT(&allowed) == 1 ? 1 : 2;
+    // GCOVR_EXCL_BR_STOP
+    __atomic_store_n(&known, answer, __ATOMIC_RELAXED);
+  }
+  return answer == 2;
+#else
+  return true;
+#endif
+}
+
 class Backoff {
  public:
   Backoff()
@@ -42,8 +70,12 @@ class Backoff {
                    reinterpret_cast<std::uintptr_t>(this) >> 4) |
                1) {}
 
-  // Waits between 1 and the current limit of pauses, then doubles it.
+  // Waits between 1 and the current limit of pauses, then doubles it;
+  // waits not at all with one processor.
   void wait() {
+    if (!severalProcessors()) {
+      return;
+    }
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
