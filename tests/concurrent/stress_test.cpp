@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -93,7 +94,14 @@ void keepToCore(int k, int cores) {
 #endif
 }
 
-#ifdef __linux__
+// Under qemu-user the stalls below crash the emulator (a guest SIGSEGV
+// after the first signal, in qemu 7.2), so they are left out there: in the
+// cross builds, and where QEMU_CPU says that qemu runs this program.
+#if defined(__linux__) && !defined(BOUNDEDSTACK_TEST_UNDER_EMULATOR)
+#define BOUNDEDSTACK_TEST_STALLS 1
+#endif
+
+#ifdef BOUNDEDSTACK_TEST_STALLS
 // Stops the threads in the middle of their calls, where the system lets a
 // test do so: a signal to each in turn, every few tens of microseconds,
 // whose handler spins for a while. A stopped thread comes back to a stack
@@ -140,6 +148,7 @@ template <typename Work>
 void runTogether(int threads, int cores, Work work) {
   std::atomic<int> ready{0};
   std::atomic<int> finished{0};
+  std::atomic<bool> stalled{false};
   std::vector<std::thread> running;
   running.reserve(static_cast<std::size_t>(threads));
   for (int thread = 0; thread < threads; ++thread) {
@@ -151,16 +160,24 @@ void runTogether(int threads, int cores, Work work) {
       }
       work(thread, Clock::now() + kDeadline);
       finished.fetch_add(1);
+      // No thread ends while it may still be signalled.
+      while (!stalled.load()) {
+        std::this_thread::yield();
+      }
     });
   }
-#ifdef __linux__
+#ifdef BOUNDEDSTACK_TEST_STALLS
   std::vector<pthread_t> handles;
   handles.reserve(running.size());
   for (std::thread& t : running) {
     handles.push_back(t.native_handle());
   }
   std::atomic<bool> stop{false};
-  std::thread staller([&] { stallInTurn(handles, stop); });
+  std::thread staller([&] {
+    if (std::getenv("QEMU_CPU") == nullptr) {
+      stallInTurn(handles, stop);
+    }
+  });
   // The threads are signalled until they are all done, and joined after.
   while (finished.load() < threads) {
     std::this_thread::yield();
@@ -168,6 +185,7 @@ void runTogether(int threads, int cores, Work work) {
   stop.store(true);
   staller.join();
 #endif
+  stalled.store(true);
   for (std::thread& t : running) {
     t.join();
   }
