@@ -73,6 +73,8 @@ class Backoff {
   // Waits between 1 and the current limit of pauses, then doubles it;
   // waits not at all with one processor.
   void wait() {
+    // Always false where the system cannot tell (cppcheck checks that form).
+    // cppcheck-suppress knownConditionTrueFalse
     if (!severalProcessors()) {
       return;
     }
