@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #if defined(__linux__)
-#include <sched.h>
+#include <unistd.h>
 #endif
 
 namespace boundedstack {
@@ -39,21 +39,20 @@ inline void pauseOnce() {
 #endif
 }
 
-// Whether other processors may run this process's threads: false where
-// the system says it has one for them (Linux: the processors the process
-// may run on), asked once; true where it cannot tell. With one processor,
-// the winner of a race is a thread that preempted the loser, and waiting
-// only delays the loser further.
+// Whether the machine has other processors that may run the winner of a
+// race: false where the system says it has one online (Linux), asked once;
+// true where it cannot tell. With one processor, the winner is a thread
+// that preempted the loser, and waiting only delays the loser further. It
+// asks the machine, not the thread's affinity: a thread kept to one
+// processor still races threads on the others.
 inline bool severalProcessors() {
 #if defined(__linux__)
   // 0: not asked yet; 1: one processor; 2: more.
   static int known = 0;
   int answer = __atomic_load_n(&known, __ATOMIC_RELAXED);
   if (answer == 0) {
-    cpu_set_t allowed;
-    const int asked = sched_getaffinity(0, sizeof allowed, &allowed);
-    // GCOVR_EXCL_BR_START: the system answers, on every machine here
-    answer = asked == 0 && CPU_COUNT(&allowed) == 1 ? 1 : 2;
+    // GCOVR_EXCL_BR_START: one way on a machine
+    answer = sysconf(_SC_NPROCESSORS_ONLN) == 1 ? 1 : 2;
     // GCOVR_EXCL_BR_STOP
     __atomic_store_n(&known, answer, __ATOMIC_RELAXED);
   }
@@ -73,10 +72,11 @@ class Backoff {
   // Waits between 1 and the current limit of pauses, then doubles it;
   // waits not at all with one processor.
   void wait() {
-    // Always false where the system cannot tell (cppcheck checks that form).
+    // Always false where the system cannot tell (cppcheck checks that form),
+    // and one way on a machine.
     // cppcheck-suppress knownConditionTrueFalse
-    if (!severalProcessors()) {
-      return;
+    if (!severalProcessors()) {  // GCOVR_EXCL_BR_LINE
+      return;                    // GCOVR_EXCL_LINE
     }
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
