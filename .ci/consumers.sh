@@ -38,6 +38,7 @@ expected="include/boundedstack/boundedstack.h
 include/boundedstack/detail/refusals.h
 include/boundedstack/detail/search_inline.h
 include/boundedstack/detail/vectors16.h
+include/boundedstack/concurrent_stack.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h

@@ -28,7 +28,7 @@ packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev valgrind clang
   libc6-dev-s390x-cross libstdc++-12-dev-s390x-cross binutils-s390x-linux-gnu
   libgtest-dev:s390x
   libc6-dev-riscv64-cross libstdc++-12-dev-riscv64-cross binutils-riscv64-linux-gnu
-  googletest)
+  googletest libboost-dev)
 # Without their recommendations, which for wine64 and qemu-system-arm are a
 # desktop's worth.
 bare_packages=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib

@@ -173,4 +173,96 @@ BOUNDEDSTACK_API const char* boundedstack_active_path(void);
 }
 #endif
 
+/* The shared stack: a bounded stack that any number of threads and
+ * interrupt handlers push to, pop from and peek at at once, with no lock
+ * (boundedstack/concurrent_stack.h says exactly what it promises: every
+ * operation linearizable, a push releasing what its caller wrote before
+ * and a pop or peek that answers acquiring it, and how many slots hold N
+ * values with K callers at once). Nothing here writes to a stream, and
+ * nothing is allocated after boundedstack_concurrent_create.
+ *
+ * boundedstack_concurrent is the C++ boundedstack::ConcurrentStack, and
+ * boundedstack_slot its boundedstack::ConcurrentSlot: callers never touch
+ * their fields. */
+#ifdef __cplusplus
+#include "boundedstack/concurrent_stack.h"
+
+typedef boundedstack::ConcurrentSlot boundedstack_slot;
+typedef boundedstack::ConcurrentStack boundedstack_concurrent;
+extern "C" {
+#else
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define BOUNDEDSTACK_ALIGNED_8_ _Alignas(8)
+#elif defined(__GNUC__) || defined(__clang__)
+#define BOUNDEDSTACK_ALIGNED_8_ __attribute__((aligned(8)))
+#elif defined(_MSC_VER)
+#define BOUNDEDSTACK_ALIGNED_8_ __declspec(align(8))
+#endif
+
+typedef struct boundedstack_slot {
+  int32_t value_;
+  uint32_t next_;
+} boundedstack_slot;
+
+typedef struct boundedstack_concurrent {
+  BOUNDEDSTACK_ALIGNED_8_ uint64_t held_;
+  BOUNDEDSTACK_ALIGNED_8_ uint64_t free_;
+  boundedstack_slot* slots_;
+  int32_t capacity_;
+} boundedstack_concurrent;
+#undef BOUNDEDSTACK_ALIGNED_8_
+#endif
+
+/* The records' layout, as C and C++ both lay them out. */
+typedef char boundedstack_concurrent_layout_check
+    [(sizeof(boundedstack_slot) == 8 &&
+      offsetof(boundedstack_concurrent, free_) == 8 &&
+      offsetof(boundedstack_concurrent, slots_) == 16 &&
+      offsetof(boundedstack_concurrent, capacity_) == 16 + sizeof(void*) &&
+      sizeof(boundedstack_concurrent) % 8 == 0)
+         ? 1
+         : -1];
+
+/* A new empty shared stack with room for `capacity` values; null, with
+ * nothing allocated, for a negative capacity or when the heap refuses. */
+BOUNDEDSTACK_API boundedstack_concurrent* boundedstack_concurrent_create(
+    int32_t capacity);
+/* Releases a stack from boundedstack_concurrent_create, which no call may
+ * be using; null is ignored. */
+BOUNDEDSTACK_API void boundedstack_concurrent_delete(
+    boundedstack_concurrent* stack);
+
+/* Makes `*stack` an empty shared stack over the caller's `capacity` slots
+ * (a negative capacity is taken as 0), which it clears; the caller owns
+ * both, and no other call may use them until it returns. */
+BOUNDEDSTACK_API void boundedstack_concurrent_init(
+    boundedstack_concurrent* stack, boundedstack_slot* slots, int32_t capacity);
+/* Defines `name`, an empty shared stack of `capacity` slots of its own,
+ * both in static storage and ready with no call, at file scope or in a
+ * block:
+ *   BOUNDEDSTACK_CONCURRENT_DEFINE(events, 32);
+ * A negative capacity does not compile. */
+#define BOUNDEDSTACK_CONCURRENT_DEFINE(name, capacity)                      \
+  static boundedstack_slot                                                  \
+      name##_slots[(capacity) > 0 ? (capacity) : 1 - 2 * ((capacity) < 0)]; \
+  static boundedstack_concurrent name = {0, 0, name##_slots, (capacity)}
+
+/* Push, pop and peek: true when done (pop and peek put the top value in
+ * `*out`); false when no slot is free, or no value is held, with `*out`
+ * untouched. */
+BOUNDEDSTACK_API bool boundedstack_concurrent_try_push(
+    boundedstack_concurrent* stack, int32_t value);
+BOUNDEDSTACK_API bool boundedstack_concurrent_try_pop(
+    boundedstack_concurrent* stack, int32_t* out);
+BOUNDEDSTACK_API bool boundedstack_concurrent_try_peek(
+    boundedstack_concurrent* stack, int32_t* out);
+/* Whether the shared stack's operations are lock-free on this build: true
+ * everywhere but on ARMv6-M (Cortex-M0 and M0+), where they mask
+ * interrupts for a few instructions. */
+BOUNDEDSTACK_API bool boundedstack_concurrent_is_lock_free(void);
+
+#ifdef __cplusplus
+}
+#endif
+
 #endif /* BOUNDEDSTACK_BOUNDEDSTACK_H_ */

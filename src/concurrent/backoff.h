@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 the boundedstack authors
+// SPDX-License-Identifier: MIT
+
+// What a call does after it lost a race for a list's head, where other
+// processors run the winners: it waits a random while, up to twice as long
+// after each loss. Without it, every core that lost retries at once and
+// most lose again, and the head's cache line moves between cores more than
+// the operations do: at 7 threads the stack ran 20 times slower. The
+// randomness keeps the losers from coming back together; each call seeds
+// its own from where its frame is, so that threads differ and nothing is
+// shared. Not part of the library's interface.
+
+#ifndef BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
+#define BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
+
+#include <cstdint>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
+namespace boundedstack {
+namespace concurrent {
+
+// A hint that this core is waiting, which lets a sibling hyperthread run
+// and costs the core less power; nothing where the processor has none.
+inline void pauseOnce() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__) || (defined(__arm__) && __ARM_ARCH >= 7)
+  __asm__ volatile("yield" ::: "memory");
+#elif defined(__powerpc64__)
+  __asm__ volatile("or 27,27,27" ::: "memory");
+#elif defined(__riscv)
+  // Zihintpause's pause, a fence with no effect where it is not known.
+  __asm__ volatile(".word 0x0100000f" ::: "memory");
+#else
+  __asm__ volatile("" ::: "memory");
+#endif
+}
+
+// Whether the machine has other processors that may run the winner of a
+// race: false where the system says it has one online (Linux), asked once;
+// true where it cannot tell. With one processor, the winner is a thread
+// that preempted the loser, and waiting only delays the loser further. It
+// asks the machine, not the thread's affinity: a thread kept to one
+// processor still races threads on the others.
+inline bool severalProcessors() {
+#if defined(__linux__)
+  // 0: not asked yet; 1: one processor; 2: more.
+  static int known = 0;
+  int answer = __atomic_load_n(&known, __ATOMIC_RELAXED);
+  if (answer == 0) {
+    // GCOVR_EXCL_BR_START: one way on a machine
+    answer = sysconf(_SC_NPROCESSORS_ONLN) == 1 ? 1 : 2;
+    // GCOVR_EXCL_BR_STOP
+    __atomic_store_n(&known, answer, __ATOMIC_RELAXED);
+  }
+  return answer == 2;
+#else
+  return true;
+#endif
+}
+
+class Backoff {
+ public:
+  Backoff()
+      : state_(static_cast<std::uint32_t>(
+                   reinterpret_cast<std::uintptr_t>(this) >> 4) |
+               1) {}
+
+  // Waits between 1 and the current limit of pauses, then doubles it;
+  // waits not at all with one processor.
+  void wait() {
+    // Always false where the system cannot tell (cppcheck checks that form),
+    // and one way on a machine.
+    // cppcheck-suppress knownConditionTrueFalse
+    if (!severalProcessors()) {  // GCOVR_EXCL_BR_LINE
+      return;                    // GCOVR_EXCL_LINE
+    }
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    for (std::uint32_t spins = (state_ & (limit_ - 1)) + 1; spins > 0;
+         --spins) {
+      pauseOnce();
+    }
+    if (limit_ < kLongest) {
+      limit_ *= 2;
+    }
+  }
+
+ private:
+  static constexpr std::uint32_t kFirst = 8;
+  static constexpr std::uint32_t kLongest = 256;
+
+  std::uint32_t state_;
+  std::uint32_t limit_ = kFirst;
+};
+
+}  // namespace concurrent
+}  // namespace boundedstack
+
+#endif  // BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
