@@ -9,7 +9,9 @@
  * and C++ code unchanged. Each function here calls its C++ counterpart and
  * does exactly what it does, bytes written and values returned alike: a
  * refused push, pop or peek writes "Stack is full\n" or "Stack is empty\n"
- * to standard output, and an operation with no value to give returns -1.
+ * to standard output (or, in a library built with BOUNDEDSTACK_REFUSALS=hook
+ * or none, calls boundedstack_on_refusal or does nothing), and an operation
+ * with no value to give returns -1.
  * The try-operations and the queries write nothing, ever.
  *
  * A stack comes from boundedstack_create, which allocates the record and
@@ -17,7 +19,9 @@
  * caller's storage, over the caller's array, from boundedstack_over or
  * BOUNDEDSTACK_DEFINE, and is never passed to boundedstack_delete. Apart
  * from boundedstack_delete, passing a null pointer is outside the contract.
- * Nothing here is thread-safe. */
+ * A boundedstack_stack is used by one thread at a time; the shared stack at
+ * the end of this header, boundedstack_concurrent, is for threads and
+ * interrupt handlers. */
 
 #ifndef BOUNDEDSTACK_BOUNDEDSTACK_H_
 #define BOUNDEDSTACK_BOUNDEDSTACK_H_

@@ -18,8 +18,8 @@
 // queries write nothing, ever.
 //
 // Passing a null pointer or a deleted stack is outside the contract, but
-// for deleteStack. Nothing here is thread-safe: a Stack is used by one
-// thread at a time.
+// for deleteStack. A Stack is used by one thread at a time; a stack that
+// threads and interrupt handlers share is in concurrent_stack.h.
 //
 // Everything is in namespace boundedstack, and argument-dependent lookup
 // finds push(stack, 7) through the Stack*. The operations but createStack,
