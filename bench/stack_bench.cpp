@@ -161,9 +161,16 @@ class ByHandSide {
     std::int32_t topValue;
   };
 
+  // The record's address is made known to the rest of the program, as that
+  // of any record that more than one function reaches, and as createStack's
+  // is: otherwise the compiler sees that no call can change it and keeps
+  // its fields in registers for a whole loop, which no shared record gets.
   explicit ByHandSide(std::int32_t capacity)
       : slots_(new std::int32_t[static_cast<std::size_t>(capacity)]),
-        record_(new Record{slots_.get(), capacity, 0, -1}) {}
+        record_(new Record{slots_.get(), capacity, 0, -1}) {
+    Record* record = record_.get();
+    benchmark::DoNotOptimize(record);
+  }
 
   void push(std::int32_t value) {
     Record* const record = record_.get();
