@@ -304,11 +304,32 @@ def print_section(runs, docs):
     return lines
 
 
+PUSHPOP = "BM_PushPop<StackSide>"
+BY_HAND = "BM_PushPop<ByHandSide>"
+
+
+def push_pop_section(runs):
+    lines = ["### push and pop", "",
+             "Push n values, then pop them all, over the same four-field record behind "
+             "a pointer with push and pop written by hand (the same checks, messages "
+             "and `topValue`), for each consumer build:", "",
+             "| n | " + " | ".join(r.name for r in runs) + " |",
+             "|---:|" + "---:|" * len(runs)]
+    sizes = sorted({n for r in runs for n in r.ratios(PUSHPOP, BY_HAND)})
+    for n in sizes:
+        cells = []
+        for r in runs:
+            ratio = r.ratios(PUSHPOP, BY_HAND).get(n)
+            cells.append("-" if ratio is None else f"{ratio:.2f}")
+        lines.append(f"| {size(n)} | " + " | ".join(cells) + " |")
+    return lines
+
+
 def other_section(run):
     rows = [
-        ("push n values, then pop them all / `std::vector`", "BM_PushPop<StackSide>",
-         "BM_PushPop<VectorSide>"),
-        ("the same / `std::vector` behind a pointer", "BM_PushPop<StackSide>",
+        ("push n values, then pop them all / the record by hand", PUSHPOP, BY_HAND),
+        ("the same / `std::vector`", PUSHPOP, "BM_PushPop<VectorSide>"),
+        ("the same / `std::vector` behind a pointer", PUSHPOP,
          "BM_PushPop<VectorBehindPointerSide>"),
         ("the same, on a local copy of the record / `std::vector` behind a pointer",
          "BM_PushPopLocalCopy", "BM_PushPop<VectorBehindPointerSide>"),
@@ -348,6 +369,7 @@ def report(runs, lscpu_text, docs):
         lines += [f"- {r.name}: {r.build}" for r in runs]
         lines += ["", "Nothing here says what another machine would measure.", ""]
     lines += search_section(runs, docs) + [""] + print_section(runs, docs) + [""]
+    lines += push_pop_section(runs) + [""]
     lines += other_section(runs[0])
     return "\n".join(lines) + "\n"
 

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 the boundedstack authors
 // SPDX-License-Identifier: MIT
 
-// The stack side by side with what a C++ user would pick instead: a reserved
-// std::vector<int32_t>, with std::find in place of search, and on x86-64 the
-// SSE2 loop a user would write for search. Each benchmark is written once
-// and run on every side. printStack is timed beside the printf loop and the
-// std::to_chars loop that write the same bytes, and beside the write of
-// those bytes alone, all to one file.
+// The stack side by side with what a C++ user would pick instead: the same
+// record with push and pop written by hand, a reserved std::vector<int32_t>,
+// with std::find in place of search, and on x86-64 the SSE2 loop a user
+// would write for search. Each benchmark is written once and run on every
+// side. printStack is timed beside the printf loop and the std::to_chars
+// loop that write the same bytes, and beside the write of those bytes
+// alone, all to one file.
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +134,67 @@ class VectorBehindPointerSide {
 
  private:
   std::unique_ptr<std::vector<std::int32_t>> values_;
+};
+
+#if defined(__GNUC__) || defined(__clang__)
+#define BOUNDEDSTACK_BENCH_NOINLINE __attribute__((noinline))
+#else
+#define BOUNDEDSTACK_BENCH_NOINLINE
+#endif
+
+// The refusal of the record driven by hand: out of line, as the library's
+// reportFull and reportEmpty are.
+BOUNDEDSTACK_BENCH_NOINLINE void refuseByHand(const char* message) {
+  std::fputs(message, stdout);
+}
+
+// What a user would write instead of the library: the same four fields
+// behind a pointer, with push and pop written here, with the same checks,
+// messages and topValue (the top slot's value, or -1 when empty). The
+// floor that the stack's inline push and pop are held to.
+class ByHandSide {
+ public:
+  struct Record {
+    std::int32_t* items;
+    std::int32_t capacity;
+    std::int32_t size;
+    std::int32_t topValue;
+  };
+
+  // The record's address is made known to the rest of the program, as that
+  // of any record that more than one function reaches, and as createStack's
+  // is: otherwise the compiler sees that no call can change it and keeps
+  // its fields in registers for a whole loop, which no shared record gets.
+  explicit ByHandSide(std::int32_t capacity)
+      : slots_(new std::int32_t[static_cast<std::size_t>(capacity)]),
+        record_(new Record{slots_.get(), capacity, 0, -1}) {
+    Record* record = record_.get();
+    benchmark::DoNotOptimize(record);
+  }
+
+  void push(std::int32_t value) {
+    Record* const record = record_.get();
+    if (record->size == record->capacity) {
+      refuseByHand("Stack is full\n");
+      return;
+    }
+    record->items[record->size] = value;
+    record->topValue = value;
+    ++record->size;
+  }
+  void pop() {
+    Record* const record = record_.get();
+    if (record->size == 0) {
+      refuseByHand("Stack is empty\n");
+      return;
+    }
+    --record->size;
+    record->topValue = record->size > 0 ? record->items[record->size - 1] : -1;
+  }
+
+ private:
+  std::unique_ptr<std::int32_t[]> slots_;
+  std::unique_ptr<Record> record_;
 };
 
 // Pushes 0 to n-1, bottom first.
@@ -503,6 +565,7 @@ void registerPrinting(const std::string& what,
 void registerAll() {
   const std::vector<std::int64_t> few{8, 1024, 1 << 20};
   registerSides({{"BM_PushPop<StackSide>", BM_PushPop<StackSide>},
+                 {"BM_PushPop<ByHandSide>", BM_PushPop<ByHandSide>},
                  {"BM_PushPopLocalCopy", BM_PushPopLocalCopy},
                  {"BM_PushPop<VectorSide>", BM_PushPop<VectorSide>},
                  {"BM_PushPop<VectorBehindPointerSide>",

@@ -63,6 +63,12 @@
 #define BOUNDEDSTACK_RESTRICT
 #endif
 
+#if defined(__GNUC__) || defined(__clang__)
+#define BOUNDEDSTACK_UNLIKELY(condition) __builtin_expect(!!(condition), 0)
+#else
+#define BOUNDEDSTACK_UNLIKELY(condition) (condition)
+#endif
+
 namespace boundedstack {
 inline namespace v2 {
 
@@ -135,17 +141,20 @@ BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API int32_t found(const int32_t* slots,
 
 }  // namespace stack_internal
 
+// push, pop and peek take the refusal as the rare case, and every
+// operation indexes the slots by the size as unsigned (docs/performance.md,
+// "push and pop", says why).
 BOUNDEDSTACK_REFUSALS_BEGIN
 
 // Puts `value` on top; on a full stack writes "Stack is full\n" and
 // changes nothing.
 inline void push(Stack* BOUNDEDSTACK_RESTRICT stack, int32_t value) {
   const int32_t size = stack->size;
-  if (size == stack->capacity) {
+  if (BOUNDEDSTACK_UNLIKELY(size == stack->capacity)) {
     stack_internal::reportFull();
     return;
   }
-  stack->items[size] = value;
+  stack->items[static_cast<uint32_t>(size)] = value;
   stack->topValue = value;
   stack->size = size + 1;
 }
@@ -154,18 +163,19 @@ inline void push(Stack* BOUNDEDSTACK_RESTRICT stack, int32_t value) {
 // changes nothing.
 inline void pop(Stack* BOUNDEDSTACK_RESTRICT stack) {
   const int32_t size = stack->size;
-  if (size == 0) {
+  if (BOUNDEDSTACK_UNLIKELY(size == 0)) {
     stack_internal::reportEmpty();
     return;
   }
   stack->size = size - 1;
-  stack->topValue = size > 1 ? stack->items[size - 2] : -1;
+  stack->topValue =
+      size > 1 ? stack->items[static_cast<uint32_t>(size) - 2U] : -1;
 }
 
 // The top value; on an empty stack writes "Stack is empty\n" and returns
 // -1. Changes nothing.
 BOUNDEDSTACK_NODISCARD inline int32_t peek(const Stack* stack) {
-  if (stack->size == 0) {
+  if (BOUNDEDSTACK_UNLIKELY(stack->size == 0)) {
     stack_internal::reportEmpty();
     return -1;
   }
@@ -192,7 +202,7 @@ BOUNDEDSTACK_NODISCARD inline bool tryPush(Stack* BOUNDEDSTACK_RESTRICT stack,
   if (size == stack->capacity) {
     return false;
   }
-  stack->items[size] = value;
+  stack->items[static_cast<uint32_t>(size)] = value;
   stack->topValue = value;
   stack->size = size + 1;
   return true;
@@ -208,7 +218,8 @@ BOUNDEDSTACK_NODISCARD inline bool tryPop(Stack* BOUNDEDSTACK_RESTRICT stack,
   }
   *out = stack->topValue;
   stack->size = size - 1;
-  stack->topValue = size > 1 ? stack->items[size - 2] : -1;
+  stack->topValue =
+      size > 1 ? stack->items[static_cast<uint32_t>(size) - 2U] : -1;
   return true;
 }
 
