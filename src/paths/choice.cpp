@@ -4,10 +4,10 @@
 // The choice among the paths of the table (paths.h), once per process: the
 // last one this processor can run, or the one BOUNDEDSTACK_PATH names.
 
-#include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <stddef.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
@@ -46,7 +46,7 @@ const char* forcedPath() {
 #if defined(__GLIBC__) && defined(_GNU_SOURCE)
   return secure_getenv("BOUNDEDSTACK_PATH");
 #elif defined(__unix__) || defined(__APPLE__) || defined(_WIN32)
-  return std::getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
+  return getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
 #else
   return nullptr;
 #endif
@@ -71,7 +71,7 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
       continue;
     }
     last = &paths[i];
-    if (asked && std::strcmp(paths[i].id, forced) == 0) {
+    if (asked && strcmp(paths[i].id, forced) == 0) {
       named = &paths[i];
     }
   }
@@ -79,8 +79,8 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
   return named != nullptr ? *named : *last;
 }
 
-std::size_t refusalLine(char* line, std::size_t room, const char* forced,
-                        const Path* paths, int count) {
+size_t refusalLine(char* line, size_t room, const char* forced,
+                   const Path* paths, int count) {
   char* end = line;
   // What is left for the "\n" and the terminating null.
   const char* const limit = line + room - 2;
@@ -108,7 +108,7 @@ std::size_t refusalLine(char* line, std::size_t room, const char* forced,
   append(&end, limit, last->id);
   *end++ = '\n';
   *end = '\0';
-  return static_cast<std::size_t>(end - line);
+  return static_cast<size_t>(end - line);
 }
 
 const Path& choosePath() {
@@ -120,7 +120,7 @@ const Path& choosePath() {
   if (first && refused) {
     char line[160];
     refusalLine(line, sizeof line, forced, kPaths, kPathCount);
-    std::fputs(line, stderr);
+    fputs(line, stderr);
   }
   return inUse;
 }

@@ -13,8 +13,8 @@
 #ifndef BOUNDEDSTACK_SRC_PATHS_PATHS_H_
 #define BOUNDEDSTACK_SRC_PATHS_PATHS_H_
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 #if !defined(__GNUC__)
 #include <atomic>
 #endif
@@ -52,7 +52,7 @@ using Scan = int32_t (*)(const int32_t* slots, int32_t count, int32_t value,
 // from `out`; it may write scratch bytes up to 16 past them. Moves *next
 // past the values written and returns the end of the text.
 using Format = char* (*)(const int32_t** next, const int32_t* last, char* out,
-                         std::ptrdiff_t room);
+                         ptrdiff_t room);
 
 struct Path {
   const char* id;           // short and stable: what BOUNDEDSTACK_PATH names
@@ -108,11 +108,11 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
                     bool* refused);
 
 // The one line written to stderr when BOUNDEDSTACK_PATH cannot be taken,
-// into `line` of `room` bytes (at least 2), null-terminated: the ID asked for, as far as it
-// is printable, and the IDs of the usable ones among `count` paths from
-// `paths`. Returns the line's length, cut to fit.
-std::size_t refusalLine(char* line, std::size_t room, const char* forced,
-                        const Path* paths, int count);
+// into `line` of `room` bytes (at least 2), null-terminated: the ID asked for,
+// as far as it is printable, and the IDs of the usable ones among `count` paths
+// from `paths`. Returns the line's length, cut to fit.
+size_t refusalLine(char* line, size_t room, const char* forced,
+                   const Path* paths, int count);
 
 }  // namespace stack_internal
 }  // namespace v2

@@ -8,9 +8,9 @@
 #ifndef BOUNDEDSTACK_SRC_PRINT_PRINT_H_
 #define BOUNDEDSTACK_SRC_PRINT_PRINT_H_
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
 // The bytes printStack formats on the call stack before it hands them to
 // the stream, but for the last of a line. The build sets it from
@@ -24,7 +24,7 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-constexpr std::ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
+constexpr ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
 // Each step must fit a value, its space and the final "\n", with room to
 // spare for a group of eight.
 static_assert(kPrintBufferBytes >= 128,
@@ -35,7 +35,7 @@ static_assert(kPrintBufferBytes >= 128,
 // division.
 struct SmallText {
   char bytes[4];
-  std::int32_t length;
+  int32_t length;
 };
 struct SmallTable {
   SmallText texts[100];
@@ -44,9 +44,9 @@ extern const SmallTable kSmallTable;
 
 // Writes the text of `value` (below 100) and its space from `out`, and four
 // bytes in all. Returns the end of the text.
-inline char* writeSmall(char* out, std::uint32_t value) {
+inline char* writeSmall(char* out, uint32_t value) {
   const SmallText& text = kSmallTable.texts[value];
-  std::memcpy(out, text.bytes, sizeof text.bytes);
+  memcpy(out, text.bytes, sizeof text.bytes);
   return out + text.length;
 }
 

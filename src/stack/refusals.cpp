@@ -4,7 +4,7 @@
 // The cold paths of push, pop and peek: the messages a refusal writes to
 // standard output.
 
-#include <cstdio>
+#include <stdio.h>
 
 #include "boundedstack/stack.h"
 
@@ -12,9 +12,9 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-void reportFull() { std::fputs("Stack is full\n", stdout); }
+void reportFull() { fputs("Stack is full\n", stdout); }
 
-void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
+void reportEmpty() { fputs("Stack is empty\n", stdout); }
 
 }  // namespace stack_internal
 }  // namespace v2
