@@ -35,6 +35,8 @@ lib/libboundedstack.so.${version%%.*}
 lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/detail/search_inline.h
+include/boundedstack/detail/vectors16.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h

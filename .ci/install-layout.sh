@@ -22,6 +22,8 @@ for config in Release Debug; do
   cmake --install "$build" --prefix "$prefix" >/dev/null
 done
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/detail/search_inline.h
+include/boundedstack/detail/vectors16.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h

@@ -23,6 +23,8 @@ endif()
 install(TARGETS boundedstack EXPORT boundedstack-targets)
 install(FILES ${BOUNDEDSTACK_HEADERS} ${BOUNDEDSTACK_GENERATED_HEADERS}
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/boundedstack)
+install(FILES ${BOUNDEDSTACK_DETAIL_HEADERS}
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/boundedstack/detail)
 install(EXPORT boundedstack-targets NAMESPACE boundedstack::
   FILE boundedstack-${boundedstack_kind}-targets.cmake
   DESTINATION ${boundedstack_config_dir})
