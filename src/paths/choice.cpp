@@ -16,7 +16,9 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-#if defined(__GNUC__)
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+const Path* pathInUse = &kPaths[0];
+#elif defined(__GNUC__)
 const Path* pathInUse = nullptr;
 #else
 std::atomic<const Path*> pathInUse{nullptr};
@@ -28,6 +30,12 @@ namespace {
 // call, which chose the same); returns the one in use and whether it was
 // this call that put it there.
 const Path& putInUse(const Path& path, bool* first) {
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+  // Not reached: the path is in use from the start.
+  static_cast<void>(path);
+  *first = false;
+  return *pathInUse;
+#else
   const Path* before = nullptr;
 #if defined(__GNUC__)
   *first = __atomic_compare_exchange_n(&pathInUse, &before, &path, false,
@@ -37,6 +45,7 @@ const Path& putInUse(const Path& path, bool* first) {
                                              std::memory_order_relaxed);
 #endif
   return *first ? path : *before;
+#endif
 }
 
 // BOUNDEDSTACK_PATH, or null where it is not set or there is no

@@ -76,13 +76,26 @@ constexpr int32_t kLongScanAbove = 32;
 // would make every C-like program using the library need the C++ runtime);
 // hidden, so that it is read with no indirection through the global offset
 // table.
+//
+// Where a pointer is not read and written atomically without a library
+// call, which an 8-bit AVR has none of, the build has one path, the first,
+// and no environment to name another: the pointer is set when the program
+// is loaded and never written, and a plain read is enough.
+#if defined(__GNUC__) && defined(__GCC_ATOMIC_POINTER_LOCK_FREE) && \
+    __GCC_ATOMIC_POINTER_LOCK_FREE < 2
+#define BOUNDEDSTACK_PATH_FIXED 1
+#endif
 #if defined(__GNUC__)
 #if !defined(_WIN32)
 __attribute__((visibility("hidden")))
 #endif
 extern const Path* pathInUse;
 inline const Path* loadPathInUse() {
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+  return pathInUse;
+#else
   return __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);
+#endif
 }
 #else
 extern std::atomic<const Path*> pathInUse;

@@ -15,9 +15,14 @@
 // The bytes printStack formats on the call stack before it hands them to
 // the stream, but for the last of a line. The build sets it from
 // BOUNDEDSTACK_PRINT_BUFFER; a build that compiles the sources as they are
-// gets the default.
+// gets the default: on an 8-bit AVR, whose memory is 2 KiB on an Arduino
+// Uno, the least.
 #ifndef BOUNDEDSTACK_PRINT_BUFFER_BYTES
+#if defined(__AVR__)
+#define BOUNDEDSTACK_PRINT_BUFFER_BYTES 128
+#else
 #define BOUNDEDSTACK_PRINT_BUFFER_BYTES 4096
+#endif
 #endif
 
 namespace boundedstack {
