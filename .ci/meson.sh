@@ -99,3 +99,14 @@ all_hidden "$cmake_static/libboundedstack.a"
 all_hidden "$both/libboundedstack.a"
 ar rcs "$plain/libboundedstack.a" "$both"/libboundedstack.so.*.p/*.o
 expect_failure "an archive of the shared library's objects" all_hidden "$plain/libboundedstack.a"
+
+# With vector search off, both builds tell callers so in settings.h.
+scalar_meson=$(scratch)
+scalar_cmake=$(scratch)
+meson setup "$scalar_meson" . -Dvector_search=false -Dtests=disabled -Ddemo=false >/dev/null
+cmake -S . -B "$scalar_cmake" -DBOUNDEDSTACK_VECTOR_SEARCH=OFF -DBOUNDEDSTACK_TESTS=OFF \
+  -DBOUNDEDSTACK_BENCH=OFF -DBOUNDEDSTACK_DEMO=OFF >/dev/null
+for build in "$scalar_meson" "$scalar_cmake"; do
+  grep -qx '#define BOUNDEDSTACK_SCALAR_SEARCH 1' "$build/include/boundedstack/settings.h"
+done
+echo "vector search off: settings.h says so in both builds"
