@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the boundedstack authors
 # SPDX-License-Identifier: MIT
 #
-# The Meson build: `meson test` passes with the static library (the
-# default) and with both kinds, under werror; and it builds the library the
+# The Meson build: `meson test` passes with both kinds built, under
+# werror, the suites against the shared library (the static one is what
+# the Meson consumer's step takes); and it builds the library the
 # CMake build does: the same version, the same SONAME, the same exported
 # names under the same symbol version, and nothing abidiff can tell apart;
 # its static objects are built as static (every symbol hidden, as in the
@@ -16,9 +17,6 @@ source .ci/common.sh
 # Meson takes the warnings-as-errors of CI through werror, and the rest of
 # the flags as they are.
 export CXXFLAGS=${CXXFLAGS// -Werror/} CFLAGS=${CFLAGS// -Werror/}
-static=$(scratch)
-suite meson setup "$static" . --werror
-suite meson test -C "$static" --num-processes "$(nproc)" --print-errorlogs
 both=$(scratch)
 meson setup "$both" . --werror -Ddefault_library=both --buildtype=debugoptimized >/dev/null
 ninja -C "$both" >/dev/null
