@@ -95,9 +95,10 @@ expect_failure "a .pc file whose libdir is lib" check_pc_files "$planted"
 
 # The static and the shared library in one prefix, installed both ways
 # round: neither takes the other away, and a consumer gets the kind it asks
-# for, as a component or through its BUILD_SHARED_LIBS, and through
-# pkg-config's boundedstack-static and boundedstack-shared; a component it
-# does not have (stati) fails find_package.
+# for, as a component or through its BUILD_SHARED_LIBS (the shared one when
+# it asks for neither), and through pkg-config's boundedstack-static and
+# boundedstack-shared; a component it does not have (stati) fails
+# find_package.
 needs build "$readme_step"
 needs build-shared "$shared_step"
 consumer=$(scratch)
@@ -118,7 +119,7 @@ for order in "build build-shared" "build-shared build"; do
     cmake --install "$build" --prefix "$prefix" >/dev/null
   done
   for way in "static -DKIND=static" "shared -DKIND=shared" "static -DBUILD_SHARED_LIBS=OFF" \
-    "shared -DBUILD_SHARED_LIBS=ON" "static"; do
+    "shared -DBUILD_SHARED_LIBS=ON" "shared"; do
     read -r wanted flag <<<"$way"
     build=$(scratch)
     cmake -S "$consumer" -B "$build" -DCMAKE_PREFIX_PATH="$prefix" \

@@ -7,7 +7,9 @@
 # riscv64, which Debian lacks, from its source (googletest); the cross
 # builds use clang with Debian's cross libraries, and run under qemu-user;
 # the bare-metal one uses Arm's GNU toolchain and newlib, and runs under
-# qemu-system-arm; Windows builds use mingw-w64, and run under wine64.
+# qemu-system-arm; Windows builds use mingw-w64, and run under wine64. Meson,
+# the Debian packaging tools and Arduino's AVR core with simavr check the
+# other ways users build the library.
 set -euo pipefail
 
 for arch in i386 arm64 armhf ppc64el s390x; do
@@ -18,6 +20,7 @@ done
 packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev valgrind clang
   libclang-rt-14-dev clang-format clang-tidy cppcheck gcovr pkg-config
   abigail-tools reuse qemu-user
+  meson debhelper lintian blhc
   g++-multilib libgtest-dev:i386
   libc6-dev-arm64-cross libstdc++-12-dev-arm64-cross binutils-aarch64-linux-gnu
   libgtest-dev:arm64
@@ -32,7 +35,8 @@ packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev valgrind clang
 # Without their recommendations, which for wine64 and qemu-system-arm are a
 # desktop's worth.
 bare_packages=(gcc-arm-none-eabi libnewlib-arm-none-eabi libstdc++-arm-none-eabi-newlib
-  qemu-system-arm g++-mingw-w64-x86-64-posix wine64)
+  qemu-system-arm g++-mingw-w64-x86-64-posix wine64
+  arduino-builder arduino-core-avr simavr)
 
 # The packages of a list that are not installed.
 missing() {

@@ -4,10 +4,10 @@
 // The choice among the paths of the table (paths.h), once per process: the
 // last one this processor can run, or the one BOUNDEDSTACK_PATH names.
 
-#include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <stddef.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
@@ -21,7 +21,9 @@ namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-#if defined(__GNUC__)
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+const Path* pathInUse = &kPaths[0];
+#elif defined(__GNUC__)
 const Path* pathInUse = nullptr;
 #else
 std::atomic<const Path*> pathInUse{nullptr};
@@ -33,6 +35,12 @@ namespace {
 // call, which chose the same); returns the one in use and whether it was
 // this call that put it there.
 const Path& putInUse(const Path& path, bool* first) {
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+  // Not reached: the path is in use from the start.
+  static_cast<void>(path);
+  *first = false;
+  return *pathInUse;
+#else
   const Path* before = nullptr;
 #if defined(__GNUC__) && __GCC_ATOMIC_POINTER_LOCK_FREE < 2
   // No compare-and-swap on this processor (ARMv6-M, the Cortex-M0, where
@@ -53,6 +61,7 @@ const Path& putInUse(const Path& path, bool* first) {
                                              std::memory_order_relaxed);
 #endif
   return *first ? path : *before;  // GCOVR_EXCL_BR_LINE: a race at start-up
+#endif
 }
 
 // BOUNDEDSTACK_PATH, or null where it is not set or there is no
@@ -62,7 +71,7 @@ const char* forcedPath() {
 #if defined(__GLIBC__) && defined(_GNU_SOURCE)
   return secure_getenv("BOUNDEDSTACK_PATH");
 #elif defined(BOUNDEDSTACK_HAVE_ENVIRONMENT)
-  return std::getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
+  return getenv("BOUNDEDSTACK_PATH");  // NOLINT(concurrency-mt-unsafe)
 #else
   return nullptr;
 #endif
@@ -87,7 +96,7 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
       continue;
     }
     last = &paths[i];
-    if (asked && std::strcmp(paths[i].id, forced) == 0) {
+    if (asked && strcmp(paths[i].id, forced) == 0) {
       named = &paths[i];
     }
   }
@@ -95,8 +104,8 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
   return named != nullptr ? *named : *last;
 }
 
-std::size_t refusalLine(char* line, std::size_t room, const char* forced,
-                        const Path* paths, int count) {
+size_t refusalLine(char* line, size_t room, const char* forced,
+                   const Path* paths, int count) {
   char* end = line;
   // What is left for the "\n" and the terminating null.
   const char* const limit = line + room - 2;
@@ -125,7 +134,7 @@ std::size_t refusalLine(char* line, std::size_t room, const char* forced,
   append(&end, limit, last->id);
   *end++ = '\n';
   *end = '\0';
-  return static_cast<std::size_t>(end - line);
+  return static_cast<size_t>(end - line);
 }
 
 const Path& choosePath() {
@@ -140,7 +149,7 @@ const Path& choosePath() {
   if (first && refused) {  // GCOVR_EXCL_BR_LINE: the race above
     char line[160];
     refusalLine(line, sizeof line, forced, kPaths, kPathCount);
-    std::fputs(line, stderr);
+    fputs(line, stderr);
   }
 #endif
   return inUse;

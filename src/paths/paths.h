@@ -13,8 +13,8 @@
 #ifndef BOUNDEDSTACK_SRC_PATHS_PATHS_H_
 #define BOUNDEDSTACK_SRC_PATHS_PATHS_H_
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 #if !defined(__GNUC__)
 #include <atomic>
 #endif
@@ -58,7 +58,7 @@ using Scan = int32_t (*)(const int32_t* slots, int32_t count, int32_t value,
 // from `out`; it may write scratch bytes up to 16 past them. Moves *next
 // past the values written and returns the end of the text.
 using Format = char* (*)(const int32_t** next, const int32_t* last, char* out,
-                         std::ptrdiff_t room);
+                         ptrdiff_t room);
 
 struct Path {
   const char* id;           // short and stable: what BOUNDEDSTACK_PATH names
@@ -82,13 +82,26 @@ constexpr int32_t kLongScanAbove = 32;
 // would make every C-like program using the library need the C++ runtime);
 // hidden, so that it is read with no indirection through the global offset
 // table.
+//
+// Where a pointer is not read and written atomically without a library
+// call, which an 8-bit AVR has none of, the build has one path, the first,
+// and no environment to name another: the pointer is set when the program
+// is loaded and never written, and a plain read is enough.
+#if defined(__GNUC__) && defined(__GCC_ATOMIC_POINTER_LOCK_FREE) && \
+    __GCC_ATOMIC_POINTER_LOCK_FREE < 2
+#define BOUNDEDSTACK_PATH_FIXED 1
+#endif
 #if defined(__GNUC__)
 #if !defined(_WIN32)
 __attribute__((visibility("hidden")))
 #endif
 extern const Path* pathInUse;
 inline const Path* loadPathInUse() {
+#if defined(BOUNDEDSTACK_PATH_FIXED)
+  return pathInUse;
+#else
   return __atomic_load_n(&pathInUse, __ATOMIC_RELAXED);
+#endif
 }
 #else
 extern std::atomic<const Path*> pathInUse;
@@ -117,8 +130,8 @@ const Path& pathFor(const Path* paths, int count, const char* forced,
 // into `line` of `room` bytes (at least 2), null-terminated: the ID asked for,
 // as far as it is printable, and the IDs of the usable ones among `count` paths
 // from `paths`. Returns the line's length, cut to fit.
-std::size_t refusalLine(char* line, std::size_t room, const char* forced,
-                        const Path* paths, int count);
+size_t refusalLine(char* line, size_t room, const char* forced,
+                   const Path* paths, int count);
 
 }  // namespace stack_internal
 }  // namespace v2

@@ -6,9 +6,9 @@
 #ifndef BOUNDEDSTACK_SRC_PRINT_FORMATS_H_
 #define BOUNDEDSTACK_SRC_PRINT_FORMATS_H_
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
 
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
@@ -19,16 +19,16 @@ namespace stack_internal {
 
 // A value two digits at a time: every processor.
 char* formatOneByOne(const int32_t** next, const int32_t* last, char* out,
-                     std::ptrdiff_t room);
+                     ptrdiff_t room);
 
 #ifdef BOUNDEDSTACK_HAVE_AVX2
 // Eight values at a time in 32-byte registers: a processor with AVX2.
 char* formatAvx2(const int32_t** next, const int32_t* last, char* out,
-                 std::ptrdiff_t room);
+                 ptrdiff_t room);
 #endif
 
 // printStack's line, formatted by `format`, to `out`.
-void writeLine(const Stack* stack, std::FILE* out, Format format);
+void writeLine(const Stack* stack, FILE* out, Format format);
 
 }  // namespace stack_internal
 }  // namespace v2

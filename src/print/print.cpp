@@ -14,9 +14,9 @@
 
 #include "print/print.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstdio>
+#include <stddef.h>
+#include <stdint.h>
+#include <stdio.h>
 
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
@@ -27,7 +27,7 @@ namespace stack_internal {
 namespace {
 
 // The longest text of a value and its space: "-2147483648 ".
-constexpr std::ptrdiff_t kLongestText = 12;
+constexpr ptrdiff_t kLongestText = 12;
 
 // The two digits of each number from 0 to 99, in order.
 constexpr char kDigitPairs[] =
@@ -42,9 +42,9 @@ constexpr char kDigitPairs[] =
     "80818283848586878889"
     "90919293949596979899";
 
-int digitCount(std::uint32_t number) {
+int digitCount(uint32_t number) {
   int count = 1;
-  for (std::uint64_t power = 10; count < 10 && number >= power; power *= 10) {
+  for (uint64_t power = 10; count < 10 && number >= power; power *= 10) {
     ++count;
   }
   return count;
@@ -53,8 +53,8 @@ int digitCount(std::uint32_t number) {
 // Writes `value` in decimal from `out`, the bytes of printf("%d"): at most
 // 11 of them. Returns the end of what it wrote. Two digits a step, from the
 // last: the cost of a value is a handful of multiplications.
-char* writeDecimal(char* out, std::int32_t value) {
-  auto rest = static_cast<std::uint32_t>(value);
+char* writeDecimal(char* out, int32_t value) {
+  auto rest = static_cast<uint32_t>(value);
   if (value < 0) {
     *out++ = '-';
     rest = 0U - rest;
@@ -62,13 +62,13 @@ char* writeDecimal(char* out, std::int32_t value) {
   char* const end = out + digitCount(rest);
   char* next = end;
   while (rest >= 100) {
-    const char* const pair = kDigitPairs + std::size_t{rest % 100} * 2;
+    const char* const pair = kDigitPairs + static_cast<size_t>(rest % 100) * 2;
     rest /= 100;
     *--next = pair[1];
     *--next = pair[0];
   }
   if (rest >= 10) {
-    const char* const pair = kDigitPairs + std::size_t{rest} * 2;
+    const char* const pair = kDigitPairs + static_cast<size_t>(rest) * 2;
     *--next = pair[1];
     *--next = pair[0];
   } else {
@@ -77,35 +77,39 @@ char* writeDecimal(char* out, std::int32_t value) {
   return end;
 }
 
+// One expression a function, as C++11 asks of constexpr, so that the table
+// is built by the compiler where the sources are compiled as C++11 too
+// (Arduino's AVR core).
 constexpr SmallText smallText(int value) {
-  SmallText text{{' ', ' ', ' ', ' '}, value < 10 ? 2 : 3};
-  if (value < 10) {
-    text.bytes[0] = static_cast<char>('0' + value);
-  } else {
-    text.bytes[0] = static_cast<char>('0' + value / 10);
-    text.bytes[1] = static_cast<char>('0' + value % 10);
-  }
-  return text;
-}
-
-constexpr SmallTable smallTable() {
-  SmallTable table{};
-  for (int value = 0; value < 100; ++value) {
-    table.texts[value] = smallText(value);
-  }
-  return table;
+  return value < 10
+             ? SmallText{{static_cast<char>('0' + value), ' ', ' ', ' '}, 2}
+             : SmallText{{static_cast<char>('0' + value / 10),
+                          static_cast<char>('0' + value % 10), ' ', ' '},
+                         3};
 }
 
 }  // namespace
 
-constexpr SmallTable kSmallTable = smallTable();
+#define BOUNDEDSTACK_SMALL_TEXTS(tens)                    \
+  smallText((tens)*10 + 0), smallText((tens)*10 + 1),     \
+      smallText((tens)*10 + 2), smallText((tens)*10 + 3), \
+      smallText((tens)*10 + 4), smallText((tens)*10 + 5), \
+      smallText((tens)*10 + 6), smallText((tens)*10 + 7), \
+      smallText((tens)*10 + 8), smallText((tens)*10 + 9)
+constexpr SmallTable kSmallTable = {
+    {BOUNDEDSTACK_SMALL_TEXTS(0), BOUNDEDSTACK_SMALL_TEXTS(1),
+     BOUNDEDSTACK_SMALL_TEXTS(2), BOUNDEDSTACK_SMALL_TEXTS(3),
+     BOUNDEDSTACK_SMALL_TEXTS(4), BOUNDEDSTACK_SMALL_TEXTS(5),
+     BOUNDEDSTACK_SMALL_TEXTS(6), BOUNDEDSTACK_SMALL_TEXTS(7),
+     BOUNDEDSTACK_SMALL_TEXTS(8), BOUNDEDSTACK_SMALL_TEXTS(9)}};
+#undef BOUNDEDSTACK_SMALL_TEXTS
 
-char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
-                     char* out, std::ptrdiff_t room) {
+char* formatOneByOne(const int32_t** next, const int32_t* last, char* out,
+                     ptrdiff_t room) {
   const char* const limit = out + room;
-  const std::int32_t* value = *next;
+  const int32_t* value = *next;
   for (; value != last && limit - out >= kLongestText; ++value) {
-    const auto small = static_cast<std::uint32_t>(*value);
+    const auto small = static_cast<uint32_t>(*value);
     if (small < 100) {
       out = writeSmall(out, small);
       continue;
@@ -120,30 +124,30 @@ char* formatOneByOne(const std::int32_t** next, const std::int32_t* last,
 namespace {
 
 // A step of a format may write scratch bytes up to 16 past its room.
-constexpr std::ptrdiff_t kScratchBytes = 16;
+constexpr ptrdiff_t kScratchBytes = 16;
 
 }  // namespace
 
-void writeLine(const Stack* stack, std::FILE* out, Format format) {
+void writeLine(const Stack* stack, FILE* out, Format format) {
   char text[kPrintBufferBytes + kScratchBytes];
   // Room for the final "\n" is kept back.
-  constexpr std::ptrdiff_t kRoom = kPrintBufferBytes - 1;
-  const std::int32_t* next = stack->items;
-  const std::int32_t* const last = next + stack->size;
+  constexpr ptrdiff_t kRoom = kPrintBufferBytes - 1;
+  const int32_t* next = stack->items;
+  const int32_t* const last = next + stack->size;
   char* end = format(&next, last, text, kRoom);
   while (next != last) {
-    std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+    fwrite(text, 1, static_cast<size_t>(end - text), out);
     end = format(&next, last, text, kRoom);
   }
   *end++ = '\n';
-  std::fwrite(text, 1, static_cast<std::size_t>(end - text), out);
+  fwrite(text, 1, static_cast<size_t>(end - text), out);
 }
 
 }  // namespace stack_internal
 
 void printStack(const Stack* stack) { printStack(stack, stdout); }
 
-void printStack(const Stack* stack, std::FILE* out) {
+void printStack(const Stack* stack, FILE* out) {
   stack_internal::writeLine(stack, out, stack_internal::chosenPath().format);
 }
 

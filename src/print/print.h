@@ -8,23 +8,28 @@
 #ifndef BOUNDEDSTACK_SRC_PRINT_PRINT_H_
 #define BOUNDEDSTACK_SRC_PRINT_PRINT_H_
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
 
 // The bytes printStack formats on the call stack before it hands them to
 // the stream, but for the last of a line. The build sets it from
 // BOUNDEDSTACK_PRINT_BUFFER; a build that compiles the sources as they are
-// gets the default.
+// gets the default: on an 8-bit AVR, whose memory is 2 KiB on an Arduino
+// Uno, the least.
 #ifndef BOUNDEDSTACK_PRINT_BUFFER_BYTES
+#if defined(__AVR__)
+#define BOUNDEDSTACK_PRINT_BUFFER_BYTES 128
+#else
 #define BOUNDEDSTACK_PRINT_BUFFER_BYTES 4096
+#endif
 #endif
 
 namespace boundedstack {
 inline namespace v2 {
 namespace stack_internal {
 
-constexpr std::ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
+constexpr ptrdiff_t kPrintBufferBytes = BOUNDEDSTACK_PRINT_BUFFER_BYTES;
 // Each step must fit a value, its space and the final "\n", with room to
 // spare for a group of eight.
 static_assert(kPrintBufferBytes >= 128,
@@ -35,7 +40,7 @@ static_assert(kPrintBufferBytes >= 128,
 // division.
 struct SmallText {
   char bytes[4];
-  std::int32_t length;
+  int32_t length;
 };
 struct SmallTable {
   SmallText texts[100];
@@ -44,9 +49,9 @@ extern const SmallTable kSmallTable;
 
 // Writes the text of `value` (below 100) and its space from `out`, and four
 // bytes in all. Returns the end of the text.
-inline char* writeSmall(char* out, std::uint32_t value) {
+inline char* writeSmall(char* out, uint32_t value) {
   const SmallText& text = kSmallTable.texts[value];
-  std::memcpy(out, text.bytes, sizeof text.bytes);
+  memcpy(out, text.bytes, sizeof text.bytes);
   return out + text.length;
 }
 

@@ -11,9 +11,8 @@
 #ifdef BOUNDEDSTACK_HAVE_AVX2
 
 #include <immintrin.h>
-
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 namespace boundedstack {
 inline namespace v2 {
@@ -24,7 +23,7 @@ namespace {
 
 // The unsigned 32-bit lanes divided by a constant: times `reciprocal`,
 // shifted right by `shift`, in the even and in the odd lanes.
-BOUNDEDSTACK_AVX2 __m256i divide(__m256i lanes, std::uint32_t reciprocal,
+BOUNDEDSTACK_AVX2 __m256i divide(__m256i lanes, uint32_t reciprocal,
                                  int shift) {
   const __m256i factor = _mm256_set1_epi32(static_cast<int>(reciprocal));
   const __m128i count = _mm_cvtsi32_si128(shift);
@@ -51,7 +50,7 @@ BOUNDEDSTACK_AVX2 __m256i bothHalves(const signed char (&bytes)[16]) {
 // right-aligned, two values to a register; each half is turned left by what
 // its text leaves free, and stored where the lengths before it say, in
 // order, so that a store's scratch bytes are overwritten by the next text.
-__attribute__((target("avx2"))) char* formatEight(const std::int32_t* values,
+__attribute__((target("avx2"))) char* formatEight(const int32_t* values,
                                                   char* out) {
   const __m256i signedValues =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
@@ -101,10 +100,10 @@ __attribute__((target("avx2"))) char* formatEight(const std::int32_t* values,
       _mm256_or_si256(highTens, _mm256_slli_epi32(highOnes, 8));
 
   // Digit counts, 1 + (magnitude >= 10^k) for k = 1..9, and text lengths.
-  static constexpr std::uint32_t kPowers[] = {
+  static constexpr uint32_t kPowers[] = {
       10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   __m256i digits = _mm256_set1_epi32(1);
-  for (const std::uint32_t power : kPowers) {
+  for (const uint32_t power : kPowers) {
     const __m256i bound = _mm256_set1_epi32(static_cast<int>(power));
     digits = _mm256_sub_epi32(
         digits,
@@ -120,7 +119,7 @@ __attribute__((target("avx2"))) char* formatEight(const std::int32_t* values,
       _mm256_add_epi32(before, length), _mm256_set1_epi32(3));
   before = _mm256_add_epi32(
       before, _mm256_blend_epi32(_mm256_setzero_si256(), lowHalfTotal, 0xF0));
-  alignas(32) std::int32_t starts[8];
+  alignas(32) int32_t starts[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(starts), before);
   const int total =
       _mm256_extract_epi32(before, 7) + _mm256_extract_epi32(length, 7);
@@ -177,7 +176,7 @@ __attribute__((target("avx2"))) char* formatEight(const std::int32_t* values,
 
 // Whether the eight values from `values` are all from 0 to 99, which take
 // two table copies a value, faster than the vector arithmetic.
-__attribute__((target("avx2"))) bool allSmall(const std::int32_t* values) {
+__attribute__((target("avx2"))) bool allSmall(const int32_t* values) {
   const __m256i lanes =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(values));
   const __m256i small =
@@ -185,22 +184,22 @@ __attribute__((target("avx2"))) bool allSmall(const std::int32_t* values) {
   return _mm256_movemask_epi8(small) == -1;
 }
 
-char* formatEightSmall(const std::int32_t* values, char* out) {
+char* formatEightSmall(const int32_t* values, char* out) {
   for (int i = 0; i < 8; ++i) {
-    out = writeSmall(out, static_cast<std::uint32_t>(values[i]));
+    out = writeSmall(out, static_cast<uint32_t>(values[i]));
   }
   return out;
 }
 
 }  // namespace
 
-char* formatAvx2(const std::int32_t** next, const std::int32_t* last, char* out,
-                 std::ptrdiff_t room) {
+char* formatAvx2(const int32_t** next, const int32_t* last, char* out,
+                 ptrdiff_t room) {
   // The longest eight texts fit in the room; their scratch bytes, in what
   // the buffer keeps after it.
   const char* const limit = out + room;
-  constexpr std::ptrdiff_t kEightLongest = 96;  // 8 times "-2147483648 "
-  const std::int32_t* value = *next;
+  constexpr ptrdiff_t kEightLongest = 96;  // 8 times "-2147483648 "
+  const int32_t* value = *next;
   for (; last - value >= 8 && limit - out >= kEightLongest; value += 8) {
     out = allSmall(value) ? formatEightSmall(value, out)
                           : formatEight(value, out);

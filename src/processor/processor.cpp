@@ -37,10 +37,10 @@ namespace processor {
 
 namespace {
 
-constexpr unsigned kOsSavesRegisters = 1U << 27;   // CPUID 1, ECX: OSXSAVE
-constexpr unsigned kAvx = 1U << 28;                // CPUID 1, ECX
-constexpr unsigned kAvx2 = 1U << 5;                // CPUID 7, EBX
-constexpr unsigned long long kSavesSse = 1U << 1;  // XCR0: XMM registers
+constexpr unsigned long kOsSavesRegisters = 1UL << 27;  // CPUID 1, ECX: OSXSAVE
+constexpr unsigned long kAvx = 1UL << 28;               // CPUID 1, ECX
+constexpr unsigned kAvx2 = 1U << 5;                     // CPUID 7, EBX
+constexpr unsigned long long kSavesSse = 1U << 1;       // XCR0: XMM registers
 constexpr unsigned long long kSavesAvx = 1U << 2;  // XCR0: upper YMM halves
 
 }  // namespace
@@ -49,7 +49,7 @@ bool hasAvx2(const Reader& read) {
   unsigned ebx = 0;
   unsigned ecx = 0;
   read.cpuid(1, &ebx, &ecx);
-  constexpr unsigned kAvxReported = kOsSavesRegisters | kAvx;
+  constexpr unsigned long kAvxReported = kOsSavesRegisters | kAvx;
   if ((ecx & kAvxReported) != kAvxReported) {
     return false;
   }

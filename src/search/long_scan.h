@@ -22,8 +22,8 @@
 #ifndef BOUNDEDSTACK_SRC_SEARCH_LONG_SCAN_H_
 #define BOUNDEDSTACK_SRC_SEARCH_LONG_SCAN_H_
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
 
 #ifndef BOUNDEDSTACK_SCAN_TARGET
 #error "define BOUNDEDSTACK_SCAN_TARGET before including long_scan.h"
@@ -43,13 +43,13 @@ template <class R, int kRegisters>
 struct Registers {
   BOUNDEDSTACK_SCAN static typename R::Matches equal(
       const int32_t* slot, typename R::Wanted wanted) {
-    constexpr std::ptrdiff_t kHalf = kRegisters / 2 * R::kLanes;
+    constexpr ptrdiff_t kHalf = kRegisters / 2 * R::kLanes;
     return R::merge(Registers<R, kRegisters / 2>::equal(slot, wanted),
                     Registers<R, kRegisters / 2>::equal(slot + kHalf, wanted));
   }
   BOUNDEDSTACK_SCAN static typename R::Matches equalAligned(
       const int32_t* slot, typename R::Wanted wanted) {
-    constexpr std::ptrdiff_t kHalf = kRegisters / 2 * R::kLanes;
+    constexpr ptrdiff_t kHalf = kRegisters / 2 * R::kLanes;
     return R::merge(
         Registers<R, kRegisters / 2>::equalAligned(slot, wanted),
         Registers<R, kRegisters / 2>::equalAligned(slot + kHalf, wanted));
@@ -71,8 +71,8 @@ struct Registers<R, 1> {
 // The first slot at or below `slot` on a register's boundary.
 template <class R>
 BOUNDEDSTACK_SCAN const int32_t* alignDown(const int32_t* slot) {
-  constexpr std::size_t kBytes = R::kLanes * sizeof(int32_t);
-  const auto address = reinterpret_cast<std::uintptr_t>(slot);
+  constexpr size_t kBytes = R::kLanes * sizeof(int32_t);
+  const auto address = reinterpret_cast<uintptr_t>(slot);
   return slot - (address % kBytes) / sizeof(int32_t);
 }
 
@@ -87,9 +87,9 @@ BOUNDEDSTACK_SCAN const int32_t* alignDown(const int32_t* slot) {
 template <class R>
 BOUNDEDSTACK_SCAN_TARGET bool heldLong(const int32_t* slots, const int32_t* end,
                                        int32_t value) {
-  constexpr std::ptrdiff_t kLanes = R::kLanes;
+  constexpr ptrdiff_t kLanes = R::kLanes;
   const typename R::Wanted wanted = R::wanted(value);
-  const std::ptrdiff_t count = end - slots;
+  const ptrdiff_t count = end - slots;
   if (count <= 8 * kLanes) {
     return R::any(R::merge(Registers<R, 4>::equal(slots, wanted),
                            Registers<R, 4>::equal(end - 4 * kLanes, wanted)));
@@ -98,7 +98,7 @@ BOUNDEDSTACK_SCAN_TARGET bool heldLong(const int32_t* slots, const int32_t* end,
     return R::any(R::merge(Registers<R, 8>::equal(slots, wanted),
                            Registers<R, 8>::equal(end - 8 * kLanes, wanted)));
   }
-  constexpr std::ptrdiff_t kRun = 8 * kLanes;
+  constexpr ptrdiff_t kRun = 8 * kLanes;
   if (count <= 4 * kRun) {
     for (; end - slots > kRun; slots += kRun) {
       if (R::any(Registers<R, 8>::equal(slots, wanted))) {
@@ -111,7 +111,7 @@ BOUNDEDSTACK_SCAN_TARGET bool heldLong(const int32_t* slots, const int32_t* end,
     return true;
   }
   const int32_t* next = alignDown<R>(slots + 4 * kLanes);
-  constexpr std::ptrdiff_t kBlock = 16 * kLanes;
+  constexpr ptrdiff_t kBlock = 16 * kLanes;
   for (; end - next >= kBlock; next += kBlock) {
     if (R::any(Registers<R, 16>::equalAligned(next, wanted))) {
       return true;

@@ -7,7 +7,7 @@
 #ifndef BOUNDEDSTACK_SRC_SEARCH_SCANS_H_
 #define BOUNDEDSTACK_SRC_SEARCH_SCANS_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "paths/paths.h"
 

@@ -7,8 +7,20 @@
 // lanes are never told apart and byte order never matters; no slot outside
 // the ones given is ever read, whatever their count and alignment.
 
+#include <stdint.h>
+
+// std::find where there is a C++ standard library; Arduino's AVR core has
+// none, and there a plain loop does the same.
+#if defined(__has_include)
+#if __has_include(<algorithm>)
+#define BOUNDEDSTACK_HAVE_ALGORITHM 1
+#endif
+#else
+#define BOUNDEDSTACK_HAVE_ALGORITHM 1
+#endif
+#ifdef BOUNDEDSTACK_HAVE_ALGORITHM
 #include <algorithm>
-#include <cstdint>
+#endif
 
 #include "boundedstack/stack.h"
 #include "paths/paths.h"
@@ -31,7 +43,16 @@ namespace stack_internal {
 
 int32_t scanOneByOne(const int32_t* slots, int32_t count, int32_t value,
                      int32_t ifHeld) {
+#ifdef BOUNDEDSTACK_HAVE_ALGORITHM
   return std::find(slots, slots + count, value) != slots + count ? ifHeld : -1;
+#else
+  for (const int32_t* slot = slots; slot != slots + count; ++slot) {
+    if (*slot == value) {
+      return ifHeld;
+    }
+  }
+  return -1;
+#endif
 }
 
 #ifdef BOUNDEDSTACK_HAVE_VECTORS

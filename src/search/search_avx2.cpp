@@ -11,8 +11,7 @@
 #if defined(BOUNDEDSTACK_HAVE_AVX2) && defined(BOUNDEDSTACK_HAVE_VECTORS)
 
 #include <immintrin.h>
-
-#include <cstdint>
+#include <stdint.h>
 
 #define BOUNDEDSTACK_SCAN_TARGET __attribute__((target("avx2")))
 #include "search/long_scan.h"

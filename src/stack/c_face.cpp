@@ -5,8 +5,8 @@
 // cannot drift apart. One function a section, so that a program linked
 // with --gc-sections keeps only what it calls.
 
-#include <cstdint>
-#include <cstdio>
+#include <stdint.h>
+#include <stdio.h>
 
 #include "boundedstack/boundedstack.h"
 #include "boundedstack/stack.h"
@@ -15,7 +15,7 @@ using boundedstack::Stack;
 
 extern "C" {
 
-Stack* boundedstack_create(std::int32_t capacity) {
+Stack* boundedstack_create(int32_t capacity) {
   return boundedstack::createStack(capacity);
 }
 
@@ -23,27 +23,27 @@ int boundedstack_delete(Stack* stack) {
   return boundedstack::deleteStack(stack);
 }
 
-Stack boundedstack_over(std::int32_t* items, std::int32_t capacity) {
+Stack boundedstack_over(int32_t* items, int32_t capacity) {
   return boundedstack::stackOver(items, capacity);
 }
 
-void boundedstack_push(Stack* stack, std::int32_t value) {
+void boundedstack_push(Stack* stack, int32_t value) {
   boundedstack::push(stack, value);
 }
 
 void boundedstack_pop(Stack* stack) { boundedstack::pop(stack); }
 
-std::int32_t boundedstack_peek(const Stack* stack) {
+int32_t boundedstack_peek(const Stack* stack) {
   return boundedstack::peek(stack);
 }
 
-std::int32_t boundedstack_search(const Stack* stack, std::int32_t value) {
+int32_t boundedstack_search(const Stack* stack, int32_t value) {
   return boundedstack::search(stack, value);
 }
 
 void boundedstack_print(const Stack* stack) { boundedstack::printStack(stack); }
 
-void boundedstack_fprint(const Stack* stack, std::FILE* out) {
+void boundedstack_fprint(const Stack* stack, FILE* out) {
   boundedstack::printStack(stack, out);
 }
 
@@ -55,19 +55,19 @@ bool boundedstack_is_full(const Stack* stack) {
   return boundedstack::isFull(stack);
 }
 
-bool boundedstack_contains(const Stack* stack, std::int32_t value) {
+bool boundedstack_contains(const Stack* stack, int32_t value) {
   return boundedstack::contains(stack, value);
 }
 
-bool boundedstack_try_push(Stack* stack, std::int32_t value) {
+bool boundedstack_try_push(Stack* stack, int32_t value) {
   return boundedstack::tryPush(stack, value);
 }
 
-bool boundedstack_try_pop(Stack* stack, std::int32_t* out) {
+bool boundedstack_try_pop(Stack* stack, int32_t* out) {
   return boundedstack::tryPop(stack, out);
 }
 
-bool boundedstack_try_peek(const Stack* stack, std::int32_t* out) {
+bool boundedstack_try_peek(const Stack* stack, int32_t* out) {
   return boundedstack::tryPeek(stack, out);
 }
 

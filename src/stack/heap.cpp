@@ -3,14 +3,14 @@
 
 #include "stack/heap.h"
 
-#include <cstdlib>
+#include <stdlib.h>
 
 namespace boundedstack {
 namespace heap {
 
-void* allocate(std::size_t bytes) noexcept { return std::malloc(bytes); }
+void* allocate(size_t bytes) noexcept { return malloc(bytes); }
 
-void release(void* block) noexcept { std::free(block); }
+void release(void* block) noexcept { free(block); }
 
 }  // namespace heap
 }  // namespace boundedstack

@@ -9,13 +9,13 @@
 #ifndef BOUNDEDSTACK_SRC_HEAP_H_
 #define BOUNDEDSTACK_SRC_HEAP_H_
 
-#include <cstddef>
+#include <stddef.h>
 
 namespace boundedstack {
 namespace heap {
 
 // `bytes` (more than 0) of memory aligned for any object, or null.
-void* allocate(std::size_t bytes) noexcept;
+void* allocate(size_t bytes) noexcept;
 
 // Gives back what allocate returned; null is ignored.
 void release(void* block) noexcept;

@@ -10,7 +10,7 @@
 #include "boundedstack/stack.h"
 
 #if !defined(BOUNDEDSTACK_REFUSALS_HOOK) && !defined(BOUNDEDSTACK_REFUSALS_NONE)
-#include <cstdio>
+#include <stdio.h>
 #endif
 
 namespace boundedstack {
@@ -32,9 +32,9 @@ void reportEmpty() {}
 
 #else
 
-void reportFull() { std::fputs("Stack is full\n", stdout); }
+void reportFull() { fputs("Stack is full\n", stdout); }
 
-void reportEmpty() { std::fputs("Stack is empty\n", stdout); }
+void reportEmpty() { fputs("Stack is empty\n", stdout); }
 
 #endif
 

@@ -6,8 +6,9 @@
 
 #include "boundedstack/stack.h"
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+
 #include <new>
 
 #include "stack/heap.h"
@@ -16,16 +17,17 @@ namespace boundedstack {
 
 inline namespace v2 {
 
-Stack* createStack(std::int32_t capacity) noexcept {
+Stack* createStack(int32_t capacity) noexcept {
   if (capacity < 0) {
     return nullptr;
   }
   // The largest array is (2^31 - 1) * 4 bytes, below 2^33: only a size_t
-  // narrower than 33 bits can fail to hold its byte count.
-  if constexpr (SIZE_MAX / sizeof(std::int32_t) < INT32_MAX) {
-    if (static_cast<std::size_t>(capacity) > SIZE_MAX / sizeof(std::int32_t)) {
-      return nullptr;
-    }
+  // narrower than 33 bits can fail to hold its byte count. Written without
+  // SIZE_MAX and INT32_MAX, which a C++ compiler with an old C library
+  // (avr-libc) may not define, and without if constexpr, for C++11 there.
+  constexpr size_t kMostSlots = static_cast<size_t>(-1) / sizeof(int32_t);
+  if (kMostSlots < 0x7fffffffUL && static_cast<size_t>(capacity) > kMostSlots) {
+    return nullptr;
   }
   void* record = heap::allocate(sizeof(Stack));
   if (record == nullptr) {
@@ -33,10 +35,10 @@ Stack* createStack(std::int32_t capacity) noexcept {
   }
   // A zero-slot array is never touched, so it is not requested at all: the
   // heap may answer such a request with null.
-  std::int32_t* items = nullptr;
+  int32_t* items = nullptr;
   if (capacity > 0) {
-    items = static_cast<std::int32_t*>(heap::allocate(
-        static_cast<std::size_t>(capacity) * sizeof(std::int32_t)));
+    items = static_cast<int32_t*>(
+        heap::allocate(static_cast<size_t>(capacity) * sizeof(int32_t)));
     if (items == nullptr) {
       heap::release(record);
       return nullptr;

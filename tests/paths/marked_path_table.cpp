@@ -6,6 +6,8 @@
 // scan says every value is held and whose format writes "X", each counting
 // its calls (marked_path.h).
 
+#include <cstddef>
+
 #include "paths/marked_path.h"
 #include "paths/paths.h"
 #include "print/formats.h"
