@@ -35,10 +35,10 @@ lib/libboundedstack.so.${version%%.*}
 lib/libboundedstack.so.$version"
 fi
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/concurrent_stack.h
 include/boundedstack/detail/refusals.h
 include/boundedstack/detail/search_inline.h
 include/boundedstack/detail/vectors16.h
-include/boundedstack/concurrent_stack.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h

@@ -22,10 +22,10 @@ for config in Release Debug; do
   cmake --install "$build" --prefix "$prefix" >/dev/null
 done
 expected="include/boundedstack/boundedstack.h
+include/boundedstack/concurrent_stack.h
 include/boundedstack/detail/refusals.h
 include/boundedstack/detail/search_inline.h
 include/boundedstack/detail/vectors16.h
-include/boundedstack/concurrent_stack.h
 include/boundedstack/export.h
 include/boundedstack/settings.h
 include/boundedstack/stack.h

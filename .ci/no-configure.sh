@@ -47,9 +47,10 @@ m3=(arm-none-eabi-g++ -mcpu=cortex-m3 -mthumb -Os -ffunction-sections -fdata-sec
   -fno-exceptions)
 for standard in -std=c++11 ""; do
   build "${m3[@]}" ${standard:+"$standard"}
-  "${m3[@]}" -std=c++17 -c tests/bare-metal/mps2_an385_startup.cpp -o "$objects/startup.o"
-  "${m3[@]}" --specs=rdimon.specs -Wl,--gc-sections -T tests/bare-metal/mps2_an385.ld \
-    "$objects"/*.o -o "$objects/stack-demo.elf"
+  arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -Os -std=c99 -DBOUNDEDSTACK_STARTUP_NEWLIB \
+    -c tests/bare-metal/cortex_m_startup.c -o "$objects/startup.o"
+  "${m3[@]}" --specs=rdimon.specs -Wl,--gc-sections -L tests/bare-metal \
+    -T tests/bare-metal/mps2_an385.ld "$objects"/*.o -o "$objects/stack-demo.elf"
   timeout 60 qemu-system-arm -M mps2-an385 -nographic -monitor none \
     -semihosting-config enable=on,target=native -kernel "$objects/stack-demo.elf" |
     cmp - tests/demo/demo-output.txt

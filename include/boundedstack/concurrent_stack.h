@@ -55,9 +55,18 @@
 #ifndef BOUNDEDSTACK_CONCURRENT_STACK_H_
 #define BOUNDEDSTACK_CONCURRENT_STACK_H_
 
-#include <cstddef>
-#include <cstdint>
+#include <stddef.h>
+#include <stdint.h>
+// The owning handle where there is a C++ standard library to make it of.
+#if defined(__has_include)
+#if __has_include(<memory>)
 #include <memory>
+#define BOUNDEDSTACK_CONCURRENT_HANDLE 1
+#endif
+#else
+#include <memory>
+#define BOUNDEDSTACK_CONCURRENT_HANDLE 1
+#endif
 
 #include "boundedstack/export.h"
 
@@ -77,8 +86,8 @@ inline namespace v2 {
 // One slot of a stack's storage: a value, and the link that puts it on
 // the stack or among the free slots. Zero is a free slot.
 struct ConcurrentSlot {
-  std::int32_t value_;
-  std::uint32_t next_;
+  int32_t value_;
+  uint32_t next_;
 };
 
 // The shared stack. Its fields belong to the library's operations; the
@@ -86,13 +95,13 @@ struct ConcurrentSlot {
 // or moved while in use, and is not made with `new` (use
 // createConcurrentStack or a ConcurrentStackPtr).
 struct ConcurrentStack {
-  alignas(8) std::uint64_t held_;
-  alignas(8) std::uint64_t free_;
+  alignas(8) uint64_t held_;
+  alignas(8) uint64_t free_;
   ConcurrentSlot* slots_;
-  std::int32_t capacity_;
+  int32_t capacity_;
 
-  static void* operator new(std::size_t) = delete;
-  static void* operator new[](std::size_t) = delete;
+  static void* operator new(size_t) = delete;
+  static void* operator new[](size_t) = delete;
   static void operator delete(void*) = delete;
   static void operator delete[](void*) = delete;
 };
@@ -104,7 +113,7 @@ struct ConcurrentStack {
 // deleteConcurrentStack must never see it. A constant expression: a
 // stack defined with it at namespace scope is ready before any code runs.
 BOUNDEDSTACK_NODISCARD constexpr ConcurrentStack concurrentStackOver(
-    ConcurrentSlot* slots, std::int32_t capacity) noexcept {
+    ConcurrentSlot* slots, int32_t capacity) noexcept {
   return ConcurrentStack{0, 0, slots, capacity < 0 ? 0 : capacity};
 }
 
@@ -112,7 +121,7 @@ BOUNDEDSTACK_NODISCARD constexpr ConcurrentStack concurrentStackOver(
 // one block from the heap; null, with nothing allocated, for a negative
 // capacity or when the heap refuses.
 BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API ConcurrentStack* createConcurrentStack(
-    std::int32_t capacity) noexcept;
+    int32_t capacity) noexcept;
 
 // Gives back a stack from createConcurrentStack; null is ignored. No other
 // call may be using the stack, or use it afterwards.
@@ -120,25 +129,27 @@ BOUNDEDSTACK_API void deleteConcurrentStack(ConcurrentStack* stack) noexcept;
 
 // Puts `value` on top and returns true; returns false, changing nothing,
 // when no slot is free (see "full" above).
-BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPush(
-    ConcurrentStack* stack, std::int32_t value) noexcept;
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPush(ConcurrentStack* stack,
+                                                     int32_t value) noexcept;
 
 // Takes the top value into `*out` and returns true; returns false, with
 // `*out` untouched, when the stack holds no value.
 BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPop(ConcurrentStack* stack,
-                                                    std::int32_t* out) noexcept;
+                                                    int32_t* out) noexcept;
 
 // Copies the top value into `*out` and returns true; returns false, with
 // `*out` untouched, when the stack holds no value. Changes no value; the
 // stack is not const, since on some processors peeking writes the top's
 // link back as it was.
-BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPeek(
-    ConcurrentStack* stack, std::int32_t* out) noexcept;
+BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool tryPeek(ConcurrentStack* stack,
+                                                     int32_t* out) noexcept;
 
 // Whether the operations on this build are lock-free: true everywhere but
 // ARMv6-M (the same answer for every stack).
 BOUNDEDSTACK_NODISCARD BOUNDEDSTACK_API bool isLockFree(
     const ConcurrentStack* stack) noexcept;
+
+#ifdef BOUNDEDSTACK_CONCURRENT_HANDLE
 
 // Gives the stack back with deleteConcurrentStack. Cannot fail.
 struct ConcurrentStackDeleter {
@@ -154,27 +165,29 @@ using ConcurrentStackPtr =
 
 // A handle to createConcurrentStack(capacity): null where that is null.
 BOUNDEDSTACK_NODISCARD inline ConcurrentStackPtr makeConcurrentStack(
-    std::int32_t capacity) noexcept {
+    int32_t capacity) noexcept {
   return ConcurrentStackPtr(createConcurrentStack(capacity));
 }
 
 // The operations on a handle, which must not be null.
 BOUNDEDSTACK_NODISCARD inline bool tryPush(const ConcurrentStackPtr& stack,
-                                           std::int32_t value) noexcept {
+                                           int32_t value) noexcept {
   return tryPush(stack.get(), value);
 }
 BOUNDEDSTACK_NODISCARD inline bool tryPop(const ConcurrentStackPtr& stack,
-                                          std::int32_t* out) noexcept {
+                                          int32_t* out) noexcept {
   return tryPop(stack.get(), out);
 }
 BOUNDEDSTACK_NODISCARD inline bool tryPeek(const ConcurrentStackPtr& stack,
-                                           std::int32_t* out) noexcept {
+                                           int32_t* out) noexcept {
   return tryPeek(stack.get(), out);
 }
 BOUNDEDSTACK_NODISCARD inline bool isLockFree(
     const ConcurrentStackPtr& stack) noexcept {
   return isLockFree(stack.get());
 }
+
+#endif  // BOUNDEDSTACK_CONCURRENT_HANDLE
 
 }  // namespace v2
 }  // namespace boundedstack

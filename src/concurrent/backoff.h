@@ -13,7 +13,7 @@
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -65,8 +65,7 @@ inline bool severalProcessors() {
 class Backoff {
  public:
   Backoff()
-      : state_(static_cast<std::uint32_t>(
-                   reinterpret_cast<std::uintptr_t>(this) >> 4) |
+      : state_(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this) >> 4) |
                1) {}
 
   // Waits between 1 and the current limit of pauses, then doubles it;
@@ -81,8 +80,7 @@ class Backoff {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
-    for (std::uint32_t spins = (state_ & (limit_ - 1)) + 1; spins > 0;
-         --spins) {
+    for (uint32_t spins = (state_ & (limit_ - 1)) + 1; spins > 0; --spins) {
       pauseOnce();
     }
     if (limit_ < kLongest) {
@@ -91,11 +89,11 @@ class Backoff {
   }
 
  private:
-  static constexpr std::uint32_t kFirst = 8;
-  static constexpr std::uint32_t kLongest = 256;
+  static constexpr uint32_t kFirst = 8;
+  static constexpr uint32_t kLongest = 256;
 
-  std::uint32_t state_;
-  std::uint32_t limit_ = kFirst;
+  uint32_t state_;
+  uint32_t limit_ = kFirst;
 };
 
 }  // namespace concurrent

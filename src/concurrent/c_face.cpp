@@ -3,8 +3,8 @@
 
 // The shared stack's C face: each function calls its C++ counterpart.
 
-#include <cstdint>
-#include <cstring>
+#include <stdint.h>
+#include <string.h>
 
 #include "boundedstack/boundedstack.h"
 #include "boundedstack/concurrent_stack.h"
@@ -14,7 +14,7 @@ using boundedstack::ConcurrentStack;
 
 extern "C" {
 
-ConcurrentStack* boundedstack_concurrent_create(std::int32_t capacity) {
+ConcurrentStack* boundedstack_concurrent_create(int32_t capacity) {
   return boundedstack::createConcurrentStack(capacity);
 }
 
@@ -23,26 +23,22 @@ void boundedstack_concurrent_delete(ConcurrentStack* stack) {
 }
 
 void boundedstack_concurrent_init(ConcurrentStack* stack, ConcurrentSlot* slots,
-                                  std::int32_t capacity) {
+                                  int32_t capacity) {
   *stack = boundedstack::concurrentStackOver(slots, capacity);
   if (stack->capacity_ > 0) {
-    std::memset(slots, 0,
-                static_cast<std::size_t>(stack->capacity_) * sizeof *slots);
+    memset(slots, 0, static_cast<size_t>(stack->capacity_) * sizeof *slots);
   }
 }
 
-bool boundedstack_concurrent_try_push(ConcurrentStack* stack,
-                                      std::int32_t value) {
+bool boundedstack_concurrent_try_push(ConcurrentStack* stack, int32_t value) {
   return boundedstack::tryPush(stack, value);
 }
 
-bool boundedstack_concurrent_try_pop(ConcurrentStack* stack,
-                                     std::int32_t* out) {
+bool boundedstack_concurrent_try_pop(ConcurrentStack* stack, int32_t* out) {
   return boundedstack::tryPop(stack, out);
 }
 
-bool boundedstack_concurrent_try_peek(ConcurrentStack* stack,
-                                      std::int32_t* out) {
+bool boundedstack_concurrent_try_peek(ConcurrentStack* stack, int32_t* out) {
   return boundedstack::tryPeek(stack, out);
 }
 

@@ -10,9 +10,10 @@
 
 #include "boundedstack/concurrent_stack.h"
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
 #include <new>
 
 #include "concurrent/links.h"
@@ -24,6 +25,8 @@
 #else
 #include "concurrent/masked_lists.h"
 #endif
+#elif defined(__AVR__)
+#include "concurrent/masked_lists.h"
 #else
 #include "concurrent/tagged_lists.h"
 #endif
@@ -31,25 +34,27 @@
 namespace boundedstack {
 inline namespace v2 {
 
-ConcurrentStack* createConcurrentStack(std::int32_t capacity) noexcept {
+ConcurrentStack* createConcurrentStack(int32_t capacity) noexcept {
   if (capacity < 0) {
     return nullptr;
   }
-  constexpr std::size_t kMostSlots =
-      (SIZE_MAX - sizeof(ConcurrentStack)) / sizeof(ConcurrentSlot);
-  if constexpr (kMostSlots < INT32_MAX) {
-    if (static_cast<std::size_t>(capacity) > kMostSlots) {
-      return nullptr;
-    }
+  // Only a size_t narrower than 36 bits can fail to hold the block's byte
+  // count. Written without SIZE_MAX and INT32_MAX, which a C++ compiler
+  // with an old C library (avr-libc) may not define, and without if
+  // constexpr, for C++11 there.
+  constexpr size_t kMostSlots =
+      (static_cast<size_t>(-1) - sizeof(ConcurrentStack)) /
+      sizeof(ConcurrentSlot);
+  if (kMostSlots < 0x7fffffffUL && static_cast<size_t>(capacity) > kMostSlots) {
+    return nullptr;
   }
-  const std::size_t bytes =
-      sizeof(ConcurrentStack) +
-      static_cast<std::size_t>(capacity) * sizeof(ConcurrentSlot);
+  const size_t bytes = sizeof(ConcurrentStack) +
+                       static_cast<size_t>(capacity) * sizeof(ConcurrentSlot);
   void* block = heap::allocate(bytes);
   if (block == nullptr) {
     return nullptr;
   }
-  std::memset(block, 0, bytes);
+  memset(block, 0, bytes);
   auto* slots = reinterpret_cast<ConcurrentSlot*>(static_cast<char*>(block) +
                                                   sizeof(ConcurrentStack));
   return ::new (block) ConcurrentStack{0, 0, slots, capacity};
@@ -59,9 +64,9 @@ void deleteConcurrentStack(ConcurrentStack* stack) noexcept {
   heap::release(stack);
 }
 
-bool tryPush(ConcurrentStack* stack, std::int32_t value) noexcept {
+bool tryPush(ConcurrentStack* stack, int32_t value) noexcept {
   const concurrent::List free = concurrent::freeList(stack);
-  std::uint32_t index = 0;
+  uint32_t index = 0;
   if (!concurrent::unlinkFirst(free, &index, nullptr)) {
     return false;
   }
@@ -70,9 +75,9 @@ bool tryPush(ConcurrentStack* stack, std::int32_t value) noexcept {
   return true;
 }
 
-bool tryPop(ConcurrentStack* stack, std::int32_t* out) noexcept {
-  std::uint32_t index = 0;
-  std::int32_t value = 0;
+bool tryPop(ConcurrentStack* stack, int32_t* out) noexcept {
+  uint32_t index = 0;
+  int32_t value = 0;
   if (!concurrent::unlinkFirst(concurrent::heldList(stack), &index, &value)) {
     return false;
   }
@@ -81,7 +86,7 @@ bool tryPop(ConcurrentStack* stack, std::int32_t* out) noexcept {
   return true;
 }
 
-bool tryPeek(ConcurrentStack* stack, std::int32_t* out) noexcept {
+bool tryPeek(ConcurrentStack* stack, int32_t* out) noexcept {
   return concurrent::readFirst(concurrent::heldList(stack), out);
 }
 

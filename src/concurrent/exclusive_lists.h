@@ -16,7 +16,7 @@
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_EXCLUSIVE_LISTS_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_EXCLUSIVE_LISTS_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "concurrent/links.h"
 
@@ -26,23 +26,23 @@ namespace concurrent {
 constexpr bool kLockFree = true;
 
 // The head's low 32 bits, where LDREX and STREX reach them.
-inline std::uint32_t* headIndexWord(const List& list) {
+inline uint32_t* headIndexWord(const List& list) {
 #if defined(__ARM_BIG_ENDIAN)
-  return reinterpret_cast<std::uint32_t*>(list.head) + 1;
+  return reinterpret_cast<uint32_t*>(list.head) + 1;
 #else
-  return reinterpret_cast<std::uint32_t*>(list.head);
+  return reinterpret_cast<uint32_t*>(list.head);
 #endif
 }
 
-inline std::uint32_t loadExclusive(std::uint32_t* word) {
-  std::uint32_t value;
+inline uint32_t loadExclusive(uint32_t* word) {
+  uint32_t value;
   __asm__ volatile("ldrex %0, [%1]" : "=r"(value) : "r"(word) : "memory");
   return value;
 }
 
 // Whether the store took place: nothing came between it and the load.
-inline bool storeExclusive(std::uint32_t* word, std::uint32_t value) {
-  std::uint32_t failed;
+inline bool storeExclusive(uint32_t* word, uint32_t value) {
+  uint32_t failed;
   __asm__ volatile("strex %0, %2, [%1]"
                    : "=&r"(failed)
                    : "r"(word), "r"(value)
@@ -55,20 +55,19 @@ inline void clearExclusive() { __asm__ volatile("clrex" ::: "memory"); }
 // Each function copies the list's fields before its first exclusive
 // access: the accesses tell the compiler that any memory may change, and
 // it would read them again from the List after each.
-inline bool unlinkFirst(const List& list, std::uint32_t* index,
-                        std::int32_t* value) {
+inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
   const List local = list;
-  std::uint32_t* word = headIndexWord(local);
+  uint32_t* word = headIndexWord(local);
   for (;;) {
-    const std::uint32_t first = firstIndex(local, loadExclusive(word));
+    const uint32_t first = firstIndex(local, loadExclusive(word));
     if (first >= local.capacity) {
       clearExclusive();
       return false;
     }
     const ConcurrentSlot* slot = &local.slots[first];
-    const std::uint32_t next =
+    const uint32_t next =
         linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
-    const std::int32_t read =
+    const int32_t read =
         value == nullptr ? 0 : __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
     if (storeExclusive(word, headWord(local, next))) {
       *index = first;
@@ -82,12 +81,12 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
 
 // The link is written before the exclusive load, which then checks that
 // the head is still the one the link points past.
-inline void linkFirst(const List& list, std::uint32_t index) {
+inline void linkFirst(const List& list, uint32_t index) {
   const List local = list;
-  std::uint32_t* word = headIndexWord(local);
+  uint32_t* word = headIndexWord(local);
   ConcurrentSlot* slot = &local.slots[index];
   for (;;) {
-    const std::uint32_t seen = __atomic_load_n(word, __ATOMIC_RELAXED);
+    const uint32_t seen = __atomic_load_n(word, __ATOMIC_RELAXED);
     __atomic_store_n(&slot->next_, linkTo(index, firstIndex(local, seen)),
                      __ATOMIC_RELAXED);
     if (loadExclusive(word) != seen) {
@@ -102,17 +101,17 @@ inline void linkFirst(const List& list, std::uint32_t index) {
 
 // The value read between an exclusive load of the head and an exclusive
 // store of it, unchanged: nothing came between.
-inline bool readFirst(const List& list, std::int32_t* value) {
+inline bool readFirst(const List& list, int32_t* value) {
   const List local = list;
-  std::uint32_t* word = headIndexWord(local);
+  uint32_t* word = headIndexWord(local);
   for (;;) {
-    const std::uint32_t seen = loadExclusive(word);
-    const std::uint32_t first = firstIndex(local, seen);
+    const uint32_t seen = loadExclusive(word);
+    const uint32_t first = firstIndex(local, seen);
     if (first >= local.capacity) {
       clearExclusive();
       return false;
     }
-    const std::int32_t read =
+    const int32_t read =
         __atomic_load_n(&local.slots[first].value_, __ATOMIC_RELAXED);
     if (storeExclusive(word, seen)) {
       *value = read;
@@ -121,8 +120,7 @@ inline bool readFirst(const List& list, std::int32_t* value) {
   }
 }
 
-inline void writeValue(const List& list, std::uint32_t index,
-                       std::int32_t value) {
+inline void writeValue(const List& list, uint32_t index, int32_t value) {
   __atomic_store_n(&list.slots[index].value_, value, __ATOMIC_RELAXED);
 }
 

@@ -24,50 +24,50 @@
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_LINKS_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_LINKS_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "boundedstack/concurrent_stack.h"
 
 namespace boundedstack {
 namespace concurrent {
 
-constexpr std::uint32_t kHeldBias = 1;
-constexpr std::uint32_t kFreeBias = 0;
+constexpr uint32_t kHeldBias = 1;
+constexpr uint32_t kFreeBias = 0;
 
 // One list: its head, the bias of its head, and the slots its links index.
 struct List {
-  std::uint64_t* head;
-  std::uint32_t bias;
+  uint64_t* head;
+  uint32_t bias;
   ConcurrentSlot* slots;
-  std::uint32_t capacity;
+  uint32_t capacity;
 };
 
 inline List heldList(ConcurrentStack* stack) {
   return List{&stack->held_, kHeldBias, stack->slots_,
-              static_cast<std::uint32_t>(stack->capacity_)};
+              static_cast<uint32_t>(stack->capacity_)};
 }
 
 inline List freeList(ConcurrentStack* stack) {
   return List{&stack->free_, kFreeBias, stack->slots_,
-              static_cast<std::uint32_t>(stack->capacity_)};
+              static_cast<uint32_t>(stack->capacity_)};
 }
 
 // The first index of a list whose head's low 32 bits are `word`; at or
 // past the capacity for an empty list.
-inline std::uint32_t firstIndex(const List& list, std::uint32_t word) {
+inline uint32_t firstIndex(const List& list, uint32_t word) {
   return word - list.bias;
 }
 
-inline std::uint32_t headWord(const List& list, std::uint32_t index) {
+inline uint32_t headWord(const List& list, uint32_t index) {
   return index + list.bias;
 }
 
 // What slot `index`'s link holds when the next index is `next`, and back.
-inline std::uint32_t linkTo(std::uint32_t index, std::uint32_t next) {
+inline uint32_t linkTo(uint32_t index, uint32_t next) {
   return next - (index + 1);
 }
 
-inline std::uint32_t linkedIndex(std::uint32_t index, std::uint32_t link) {
+inline uint32_t linkedIndex(uint32_t index, uint32_t link) {
   return link + index + 1;
 }
 

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 // The lists (links.h) on a Cortex-M without LDREX and STREX (ARMv6-M: the
-// Cortex-M0 and M0+), one core: each step of a list runs with interrupts
-// masked (PRIMASK set), for a few instructions, and PRIMASK is then put
-// back as it was, so that a caller that had masked them already keeps them
-// masked. Nothing can come between, so the steps need neither a tag nor a
+// Cortex-M0 and M0+), or on an 8-bit AVR, one core: each step of a list runs
+// with interrupts masked (PRIMASK set), for a few instructions, and PRIMASK is
+// then put back as it was, so that a caller that had masked them already keeps
+// them masked. Nothing can come between, so the steps need neither a tag nor a
 // retry; but a stopped step would stop every handler, which is why
 // kLockFree is false. Not part of the library's interface.
 
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_MASKED_LISTS_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_MASKED_LISTS_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "concurrent/links.h"
 
@@ -24,25 +24,36 @@ constexpr bool kLockFree = false;
 // Masks interrupts for its lifetime.
 class Masked {
  public:
+#if defined(__AVR__)
+  // An 8-bit AVR: the global interrupt flag, in SREG.
   Masked() {
-    __asm__ volatile("mrs %0, primask\n\tcpsid i" : "=r"(primask_)::"memory");
+    __asm__ volatile("in %0, __SREG__\n\tcli" : "=r"(state_)::"memory");
   }
-  ~Masked() { __asm__ volatile("msr primask, %0" ::"r"(primask_) : "memory"); }
+  ~Masked() { __asm__ volatile("out __SREG__, %0" ::"r"(state_) : "memory"); }
+#else
+  Masked() {
+    __asm__ volatile("mrs %0, primask\n\tcpsid i" : "=r"(state_)::"memory");
+  }
+  ~Masked() { __asm__ volatile("msr primask, %0" ::"r"(state_) : "memory"); }
+#endif
   Masked(const Masked&) = delete;
   Masked& operator=(const Masked&) = delete;
 
  private:
-  std::uint32_t primask_;
+#if defined(__AVR__)
+  uint8_t state_;
+#else
+  uint32_t state_;
+#endif
 };
 
-inline std::uint32_t headIndex(const List& list) {
-  return firstIndex(list, static_cast<std::uint32_t>(*list.head));
+inline uint32_t headIndex(const List& list) {
+  return firstIndex(list, static_cast<uint32_t>(*list.head));
 }
 
-inline bool unlinkFirst(const List& list, std::uint32_t* index,
-                        std::int32_t* value) {
+inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
   const Masked masked;
-  const std::uint32_t first = headIndex(list);
+  const uint32_t first = headIndex(list);
   if (first >= list.capacity) {
     return false;
   }
@@ -55,15 +66,15 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
   return true;
 }
 
-inline void linkFirst(const List& list, std::uint32_t index) {
+inline void linkFirst(const List& list, uint32_t index) {
   const Masked masked;
   list.slots[index].next_ = linkTo(index, headIndex(list));
   *list.head = headWord(list, index);
 }
 
-inline bool readFirst(const List& list, std::int32_t* value) {
+inline bool readFirst(const List& list, int32_t* value) {
   const Masked masked;
-  const std::uint32_t first = headIndex(list);
+  const uint32_t first = headIndex(list);
   if (first >= list.capacity) {
     return false;
   }
@@ -71,8 +82,7 @@ inline bool readFirst(const List& list, std::int32_t* value) {
   return true;
 }
 
-inline void writeValue(const List& list, std::uint32_t index,
-                       std::int32_t value) {
+inline void writeValue(const List& list, uint32_t index, int32_t value) {
   list.slots[index].value_ = value;
 }
 

@@ -21,7 +21,7 @@
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_TAGGED_LISTS_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_TAGGED_LISTS_H_
 
-#include <cstdint>
+#include <stdint.h>
 
 #include "concurrent/backoff.h"
 #include "concurrent/links.h"
@@ -31,27 +31,26 @@ namespace concurrent {
 
 constexpr bool kLockFree = true;
 
-static_assert(__atomic_always_lock_free(sizeof(std::uint64_t), nullptr),
+static_assert(__atomic_always_lock_free(sizeof(uint64_t), nullptr),
               "the lists need a 64-bit compare-and-swap");
 
 // What a change adds to a head: one in its high 32 bits, the tag.
-constexpr std::uint64_t kTagOne = std::uint64_t{1} << 32;
-constexpr std::uint64_t kTagBits = ~std::uint64_t{0} << 32;
+constexpr uint64_t kTagOne = uint64_t{1} << 32;
+constexpr uint64_t kTagBits = ~uint64_t{0} << 32;
 // The order with which a pop reads a head and swaps it: what it reads of
 // the slot, and what the caller reads after it, was written before the
 // push that it pops.
 constexpr int kTakeOrder = __ATOMIC_ACQUIRE;
 
-inline std::uint64_t nextHead(const List& list, std::uint64_t seen,
-                              std::uint32_t index) {
+inline uint64_t nextHead(const List& list, uint64_t seen, uint32_t index) {
   return ((seen + kTagOne) & kTagBits) | headWord(list, index);
 }
 
 // Puts `seen`'s successor `wanted` in the head if it still holds `seen`;
 // otherwise `seen` becomes what it holds, read with `failed`.
-inline bool swapHead(const List& list, std::uint64_t* seen,
-                     std::uint64_t wanted, int order, int failed) {
-  std::uint64_t expected = *seen;
+inline bool swapHead(const List& list, uint64_t* seen, uint64_t wanted,
+                     int order, int failed) {
+  uint64_t expected = *seen;
   const bool swapped = __atomic_compare_exchange_n(list.head, &expected, wanted,
                                                    true, order, failed);
   *seen = expected;
@@ -63,18 +62,17 @@ enum class Attempt { kDone, kEmpty, kLost };
 
 // One attempt to take the first slot off the list, from the head `*seen`,
 // which becomes the head's value when the attempt is lost.
-inline Attempt tryUnlink(const List& list, std::uint64_t* seen,
-                         std::uint32_t* index, std::int32_t* value) {
-  const std::uint32_t first =
-      firstIndex(list, static_cast<std::uint32_t>(*seen));
+inline Attempt tryUnlink(const List& list, uint64_t* seen, uint32_t* index,
+                         int32_t* value) {
+  const uint32_t first = firstIndex(list, static_cast<uint32_t>(*seen));
   if (first >= list.capacity) {
     return Attempt::kEmpty;
   }
   ConcurrentSlot* slot = &list.slots[first];
-  const std::uint32_t next =
+  const uint32_t next =
       linkedIndex(first, __atomic_load_n(&slot->next_, __ATOMIC_RELAXED));
   // The free slots' values are nobody's: a push takes none of them.
-  const std::int32_t read =
+  const int32_t read =
       value == nullptr ? 0 : __atomic_load_n(&slot->value_, __ATOMIC_RELAXED);
   if (!swapHead(list, seen, nextHead(list, *seen, next), kTakeOrder,
                 kTakeOrder)) {
@@ -89,10 +87,8 @@ inline Attempt tryUnlink(const List& list, std::uint64_t* seen,
 
 // One attempt to put slot `index` first on the list, from the head
 // `*seen`, as tryUnlink.
-inline Attempt tryLink(const List& list, std::uint64_t* seen,
-                       std::uint32_t index) {
-  const std::uint32_t first =
-      firstIndex(list, static_cast<std::uint32_t>(*seen));
+inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
+  const uint32_t first = firstIndex(list, static_cast<uint32_t>(*seen));
   __atomic_store_n(&list.slots[index].next_, linkTo(index, first),
                    __ATOMIC_RELAXED);
   return swapHead(list, seen, nextHead(list, *seen, index), __ATOMIC_RELEASE,
@@ -104,9 +100,9 @@ inline Attempt tryLink(const List& list, std::uint64_t* seen,
 // The attempts after the first was lost, each after a wait (backoff.h):
 // out of line, so that a call that meets no other pays for none of it.
 __attribute__((noinline)) inline bool unlinkContended(const List& list,
-                                                      std::uint64_t seen,
-                                                      std::uint32_t* index,
-                                                      std::int32_t* value) {
+                                                      uint64_t seen,
+                                                      uint32_t* index,
+                                                      int32_t* value) {
   Backoff backoff;
   for (;;) {
     backoff.wait();
@@ -118,8 +114,8 @@ __attribute__((noinline)) inline bool unlinkContended(const List& list,
 }
 
 __attribute__((noinline)) inline void linkContended(const List& list,
-                                                    std::uint64_t seen,
-                                                    std::uint32_t index) {
+                                                    uint64_t seen,
+                                                    uint32_t index) {
   Backoff backoff;
   do {
     backoff.wait();
@@ -128,9 +124,8 @@ __attribute__((noinline)) inline void linkContended(const List& list,
 
 // Takes the first slot off the list: its index, and its value unless
 // `value` is null; false when the list is empty.
-inline bool unlinkFirst(const List& list, std::uint32_t* index,
-                        std::int32_t* value) {
-  std::uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
+inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
+  uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
   const Attempt attempt = tryUnlink(list, &seen, index, value);
   if (attempt != Attempt::kLost) {
     return attempt == Attempt::kDone;
@@ -140,8 +135,8 @@ inline bool unlinkFirst(const List& list, std::uint32_t* index,
 
 // Puts slot `index`, which the caller holds, first on the list, releasing
 // what the caller wrote before.
-inline void linkFirst(const List& list, std::uint32_t index) {
-  std::uint64_t seen = __atomic_load_n(list.head, __ATOMIC_RELAXED);
+inline void linkFirst(const List& list, uint32_t index) {
+  uint64_t seen = __atomic_load_n(list.head, __ATOMIC_RELAXED);
   if (tryLink(list, &seen, index) == Attempt::kLost) {
     linkContended(list, seen, index);
   }
@@ -150,18 +145,17 @@ inline void linkFirst(const List& list, std::uint32_t index) {
 // The first slot's value, as it was while the head did not change: read
 // between two reads of the head that agree, tag and all. False when the
 // list is empty.
-inline bool readFirst(const List& list, std::int32_t* value) {
-  std::uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
+inline bool readFirst(const List& list, int32_t* value) {
+  uint64_t seen = __atomic_load_n(list.head, kTakeOrder);
   for (;;) {
-    const std::uint32_t first =
-        firstIndex(list, static_cast<std::uint32_t>(seen));
+    const uint32_t first = firstIndex(list, static_cast<uint32_t>(seen));
     if (first >= list.capacity) {
       return false;
     }
     // Acquire, so that the second read of the head comes after it.
-    const std::int32_t read =
+    const int32_t read =
         __atomic_load_n(&list.slots[first].value_, __ATOMIC_ACQUIRE);
-    const std::uint64_t again = __atomic_load_n(list.head, kTakeOrder);
+    const uint64_t again = __atomic_load_n(list.head, kTakeOrder);
     if (again == seen) {
       *value = read;
       return true;
@@ -171,8 +165,7 @@ inline bool readFirst(const List& list, std::int32_t* value) {
 }
 
 // Writes the value of slot `index`, which the caller holds.
-inline void writeValue(const List& list, std::uint32_t index,
-                       std::int32_t value) {
+inline void writeValue(const List& list, uint32_t index, int32_t value) {
   __atomic_store_n(&list.slots[index].value_, value, __ATOMIC_RELAXED);
 }
 
