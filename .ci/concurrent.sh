@@ -61,9 +61,9 @@ planted_compiler=(g++)
 no_synchronization='s|^  const bool swapped = __atomic_compare_exchange_n(list.head, &expected, wanted,$|  __atomic_store_n(list.head, wanted, __ATOMIC_RELAXED); const bool swapped = true; (void)(order + failed, expected,|'
 planted "no synchronization" '*TokensTest*:*IdPoolTest*' tagged_lists.h "$no_synchronization"
 planted "a tag of 4 bits" '*TokensTest*:*IdPoolTest*' tagged_lists.h \
-  's|kTagOne = std::uint64_t{1} << 32;|kTagOne = std::uint64_t{1} << 60;|'
+  's|kTagOne = uint64_t{1} << 32;|kTagOne = uint64_t{1} << 60;|'
 planted "no tag" '*TokensTest*:*IdPoolTest*' tagged_lists.h \
-  's|kTagOne = std::uint64_t{1} << 32;|kTagOne = 0;|'
+  's|kTagOne = uint64_t{1} << 32;|kTagOne = 0;|'
 planted "no synchronization, in recorded histories" '*Linearizability*' tagged_lists.h \
   "$no_synchronization"
 planted_compiler=(clang++ -fsanitize=thread)
