@@ -31,7 +31,7 @@ tidy_log=$(scratch)/clang-tidy.log
 mingw_includes=(-isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++
   -isystem /usr/lib/gcc/x86_64-w64-mingw32/12-posix/include/c++/x86_64-w64-mingw32
   -isystem /usr/src/googletest/googletest/include)
-if ! printf '%s\n' src/*/*.cpp demo/*.cpp tests/{stack,search,print,processor,demo,support,c,concurrent}/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
+if ! printf '%s\n' src/*/*.cpp demo/*.cpp tests/{stack,search,print,processor,paths,demo,support,c,concurrent}/*.cpp bench/*.cpp | grep -v '_windows\.cpp$' |
   xargs -P "$CMAKE_BUILD_PARALLEL_LEVEL" -n 1 clang-tidy -p "$tidy_build" --quiet 2>"$tidy_log" ||
   ! clang-tidy -p build-fuzz --quiet fuzz/stack_fuzz.cpp 2>>"$tidy_log" ||
   ! clang-tidy --quiet examples/stack_example.cpp -- -std=c++20 -Iinclude 2>>"$tidy_log" ||

@@ -25,12 +25,15 @@ constexpr bool kLockFree = false;
 class Masked {
  public:
 #if defined(__AVR__)
-  // An 8-bit AVR: the global interrupt flag, in SREG.
+  // An 8-bit AVR: the global interrupt flag, in SREG, which the asm keeps.
+  // cppcheck-suppress uninitMemberVar
   Masked() {
     __asm__ volatile("in %0, __SREG__\n\tcli" : "=r"(state_)::"memory");
   }
   ~Masked() { __asm__ volatile("out __SREG__, %0" ::"r"(state_) : "memory"); }
 #else
+  // PRIMASK, which the asm keeps.
+  // cppcheck-suppress uninitMemberVar
   Masked() {
     __asm__ volatile("mrs %0, primask\n\tcpsid i" : "=r"(state_)::"memory");
   }

@@ -60,7 +60,7 @@ const Path& putInUse(const Path& path, bool* first) {
   *first = pathInUse.compare_exchange_strong(before, &path,
                                              std::memory_order_relaxed);
 #endif
-  return *first ? path : *before;  // GCOVR_EXCL_BR_LINE: a race at start-up
+  return *first ? path : *before;      // GCOVR_EXCL_BR_LINE: a race at start-up
 #endif
 }
 
