@@ -98,23 +98,31 @@ inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
 }
 
 // The attempts after the first was lost, each after a wait (backoff.h):
-// out of line, so that a call that meets no other pays for none of it.
-__attribute__((noinline)) inline bool unlinkContended(const List& list,
-                                                      uint64_t seen,
-                                                      uint32_t* index,
-                                                      int32_t* value) {
+// out of line, so that a call that meets no other pays for none of it. The
+// list comes by value and the slot taken goes back in the return value,
+// so that the first attempt keeps them in registers.
+struct Taken {
+  bool done;
+  uint32_t index;
+  int32_t value;
+};
+
+__attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
+                                                       bool withValue) {
   Backoff backoff;
+  Taken taken{false, 0, 0};
   for (;;) {
     backoff.wait();
-    const Attempt attempt = tryUnlink(list, &seen, index, value);
+    const Attempt attempt = tryUnlink(list, &seen, &taken.index,
+                                      withValue ? &taken.value : nullptr);
     if (attempt != Attempt::kLost) {
-      return attempt == Attempt::kDone;
+      taken.done = attempt == Attempt::kDone;
+      return taken;
     }
   }
 }
 
-__attribute__((noinline)) inline void linkContended(const List& list,
-                                                    uint64_t seen,
+__attribute__((noinline)) inline void linkContended(List list, uint64_t seen,
                                                     uint32_t index) {
   Backoff backoff;
   do {
@@ -130,7 +138,12 @@ inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
   if (attempt != Attempt::kLost) {
     return attempt == Attempt::kDone;
   }
-  return unlinkContended(list, seen, index, value);
+  const Taken taken = unlinkContended(list, seen, value != nullptr);
+  *index = taken.index;
+  if (value != nullptr) {
+    *value = taken.value;
+  }
+  return taken.done;
 }
 
 // Puts slot `index`, which the caller holds, first on the list, releasing
