@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 #
 # The Meson build: `meson test` passes with both kinds built, under
-# werror, the suites against the shared library (the static one is what
+# werror, with each choice of refusals, the suites against the shared library (the static one is what
 # the Meson consumer's step takes); and it builds the library the
 # CMake build does: the same version, the same SONAME, the same exported
 # names under the same symbol version, and nothing abidiff can tell apart;
@@ -21,6 +21,17 @@ both=$(scratch)
 meson setup "$both" . --werror -Ddefault_library=both --buildtype=debugoptimized >/dev/null
 ninja -C "$both" >/dev/null
 suite meson test -C "$both" --num-processes "$(nproc)" --print-errorlogs
+
+# The other refusals, both kinds again: a hook, which the suites define
+# and the shared library leaves to the program (no stack-demo then), and
+# none.
+for refusals in hook none; do
+  folder=$(scratch)
+  meson setup "$folder" . --werror -Ddefault_library=both -Drefusals=$refusals \
+    --buildtype=debugoptimized >/dev/null
+  ninja -C "$folder" >/dev/null
+  suite meson test -C "$folder" --num-processes "$(nproc)" --print-errorlogs
+done
 
 # The CMake build's shared and static library, with debug info alike.
 cmake_shared=$(scratch)
@@ -81,6 +92,16 @@ g++ -shared -fPIC -O2 -g -Iinclude -Isrc "${sources[@]}" -Wl,-soname,"$(soname "
   -o "$plain/libboundedstack.so"
 expect_failure "a library built without hidden visibility or the version script" \
   same_library "$cmake_library" "$plain/libboundedstack.so"
+
+# And it is the ABI of scripts/abi's newest baseline of its major version,
+# which scripts/check-abi holds the CMake build to, and no other.
+release_abi() {
+  abidiff --no-show-locs --exported-interfaces-only "$1" "$2"
+  echo "$(basename "$2"): the ABI of $(basename "$1" .abi), no difference"
+}
+newest=$(find scripts/abi -name "$(python3 scripts/read-version.py | cut -d . -f 1).*.abi" | sort -V | tail -1)
+release_abi "$newest" "$meson_library"
+expect_failure "a baseline of an older release" release_abi scripts/abi/2.2.0.abi "$meson_library"
 
 # Fails unless every symbol the archive $1 defines is hidden: built as
 # static, it exports nothing.
