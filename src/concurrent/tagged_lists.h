@@ -99,19 +99,16 @@ inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
 
 // The attempts after the first was lost, each after a wait (backoff.h):
 // out of line, so that a call that meets no other pays for none of it. The
-// list comes as its fields and the slot taken goes back in the return
-// value, all in registers, so that the first attempt needs no frame for
-// them.
+// list comes by value and the slot taken goes back in the return value,
+// so that the first attempt keeps them in registers.
 struct Taken {
   bool done;
   uint32_t index;
   int32_t value;
 };
 
-__attribute__((noinline)) inline Taken unlinkContended(
-    uint64_t* head, uint32_t bias, ConcurrentSlot* slots, uint32_t capacity,
-    uint64_t seen, bool withValue) {
-  const List list{head, bias, slots, capacity};
+__attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
+                                                       bool withValue) {
   Backoff backoff;
   Taken taken{false, 0, 0};
   for (;;) {
@@ -125,10 +122,8 @@ __attribute__((noinline)) inline Taken unlinkContended(
   }
 }
 
-__attribute__((noinline)) inline void linkContended(
-    uint64_t* head, uint32_t bias, ConcurrentSlot* slots, uint32_t capacity,
-    uint64_t seen, uint32_t index) {
-  const List list{head, bias, slots, capacity};
+__attribute__((noinline)) inline void linkContended(List list, uint64_t seen,
+                                                    uint32_t index) {
   Backoff backoff;
   do {
     backoff.wait();
@@ -143,8 +138,7 @@ inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
   if (attempt != Attempt::kLost) {
     return attempt == Attempt::kDone;
   }
-  const Taken taken = unlinkContended(list.head, list.bias, list.slots,
-                                      list.capacity, seen, value != nullptr);
+  const Taken taken = unlinkContended(list, seen, value != nullptr);
   *index = taken.index;
   if (value != nullptr) {
     *value = taken.value;
@@ -157,7 +151,7 @@ inline bool unlinkFirst(const List& list, uint32_t* index, int32_t* value) {
 inline void linkFirst(const List& list, uint32_t index) {
   uint64_t seen = __atomic_load_n(list.head, __ATOMIC_RELAXED);
   if (tryLink(list, &seen, index) == Attempt::kLost) {
-    linkContended(list.head, list.bias, list.slots, list.capacity, seen, index);
+    linkContended(list, seen, index);
   }
 }
 
