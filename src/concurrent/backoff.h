@@ -89,8 +89,14 @@ class Backoff {
   }
 
  private:
-  static constexpr uint32_t kFirst = 8;
-  static constexpr uint32_t kLongest = 256;
+  // Up to 64 pauses after the first loss and 1024 at most, some 1.4 and
+  // 22 microseconds on the benchmark's machine, where a pause takes 22 ns
+  // (on Intel's since Skylake about twice as long). With 8 and 256, seven
+  // threads pushing and popping with no work between made half as many
+  // pairs as one thread; with these, nine tenths as many, though how much
+  // of it the slowest thread gets varies more from run to run.
+  static constexpr uint32_t kFirst = 64;
+  static constexpr uint32_t kLongest = 1024;
 
   uint32_t state_;
   uint32_t limit_ = kFirst;
