@@ -7,9 +7,10 @@
 // full; each thread, pinned to a processor of its own, pushes and pops in
 // pairs for a while, with nothing or a little work between the two, and
 // counts its pairs. It prints, for 1, 2, 4 and 7 threads, the median of
-// its runs of each side's pairs per second, and the share of the slowest
-// thread (its pairs over the mean of all threads'), then the ratios of the
-// shared stack to the others. Every figure comes from the same run.
+// its runs of each side's pairs per second, and the median of the slowest
+// thread's share (its pairs over the mean of all threads'), then the
+// ratios of the shared stack to the others. Every figure comes from the same
+// run.
 //
 //   concurrent-bench [runs] [milliseconds a run]
 
@@ -185,19 +186,22 @@ Result runOnce(int threads, bool withWork, std::chrono::milliseconds length) {
   return Result{static_cast<double>(total) / took.count(), slowest / mean};
 }
 
+// The median of the runs' pairs per second, and apart from it the median
+// of their slowest shares: each run's share is its own luck of the draw,
+// and the run of the median rate is no likelier than another to show it.
 template <typename Side>
 Result median(int threads, bool withWork, int runs,
               std::chrono::milliseconds length) {
-  std::vector<Result> results;
-  results.reserve(static_cast<std::size_t>(runs));
+  std::vector<double> rates;
+  std::vector<double> shares;
   for (int run = 0; run < runs; ++run) {
-    results.push_back(runOnce<Side>(threads, withWork, length));
+    const Result result = runOnce<Side>(threads, withWork, length);
+    rates.push_back(result.pairsPerSecond);
+    shares.push_back(result.slowestShare);
   }
-  std::sort(results.begin(), results.end(),
-            [](const Result& a, const Result& b) {
-              return a.pairsPerSecond < b.pairsPerSecond;
-            });
-  return results[results.size() / 2];
+  std::sort(rates.begin(), rates.end());
+  std::sort(shares.begin(), shares.end());
+  return Result{rates[rates.size() / 2], shares[shares.size() / 2]};
 }
 
 }  // namespace
@@ -214,7 +218,8 @@ int main(int argc, char** argv) {
   const int counts[] = {1, 2, 4, 7};
   std::printf(
       "push+pop pairs per second (millions), median of %d runs of %d ms, "
-      "capacity %d half full; in brackets the slowest thread's share of the "
+      "capacity %d half full; in brackets the median of the slowest thread's "
+      "share of the "
       "mean\n",
       runs, static_cast<int>(length.count()), kCapacity);
   for (const bool withWork : {false, true}) {

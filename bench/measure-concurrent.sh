@@ -5,8 +5,8 @@
 # One run behind docs/performance.md's figures of the shared stack:
 # concurrent-bench built by g++ and by clang++ (Release, the library with
 # it), each run in turn on the cores given, its threads pinned one to a
-# core; the tables go between the marks of that section, with the machine
-# from lscpu.
+# core; the tables and their plots go between the marks of that section,
+# with the machine from lscpu (bench/concurrent_report.py).
 #
 #   bench/measure-concurrent.sh [cores]   for taskset: 8-14 by default
 #
@@ -29,17 +29,4 @@ for compiler in g++ clang++; do
   } >>"$tables"
 done
 machine=$(lscpu | sed -n 's/^Model name: *//p' | head -1)
-python3 - docs/performance.md "$tables" "$machine" "$cores" <<'CODE'
-import sys
-from pathlib import Path
-page, tables, machine, cores = Path(sys.argv[1]), Path(sys.argv[2]).read_text(), sys.argv[3], sys.argv[4]
-begin = "<!-- The figures below are written by bench/measure-concurrent.sh. -->"
-end = "<!-- The figures above are written by bench/measure-concurrent.sh. -->"
-text = page.read_text()
-if begin not in text or end not in text:
-    sys.exit(f"{page} has not the marks of bench/measure-concurrent.sh")
-head, rest = text.split(begin, 1)
-_, tail = rest.split(end, 1)
-body = f"On {machine}, taskset -c {cores}.\n{tables}"
-page.write_text(f"{head}{begin}\n\n{body}\n{end}{tail}")
-CODE
+python3 bench/concurrent_report.py "$tables" "$machine" "$cores" docs

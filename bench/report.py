@@ -139,8 +139,9 @@ def line_plot(title, ylabel, series, path, reference=1.0):
     Path(path).write_text("\n".join(out) + "\n")
 
 
-def bar_plot(title, groups, path):
-    """groups: {group label: {bar label: ratio}}, on a log scale."""
+def bar_plot(title, groups, path, ylabel="time over the to_chars loop's", reference=1):
+    """groups: {group label: {bar label: value}}, on a log scale, with a
+    darker line at `reference` (None: none)."""
     labels = list(dict.fromkeys(b for bars in groups.values() for b in bars))
     width, height, left, right, top, bottom = 760, 380, 60, 190, 36, 46
     values = [v for bars in groups.values() for v in bars.values()]
@@ -153,10 +154,10 @@ def bar_plot(title, groups, path):
            f'font-family="sans-serif" font-size="12">', LICENCE,
            f'<rect width="{width}" height="{height}" fill="white"/>',
            f'<text x="{left}" y="20" font-size="14">{html.escape(title)}</text>']
-    for v in (0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50):
+    for v in (0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100):
         if lo <= math.log10(v) <= hi:
             out.append(f'<line x1="{left}" y1="{py(v):.1f}" x2="{width - right}" '
-                       f'y2="{py(v):.1f}" stroke="{"#888" if v == 1 else "#eee"}"/>')
+                       f'y2="{py(v):.1f}" stroke="{"#888" if v == reference else "#eee"}"/>')
             out.append(f'<text x="{left - 6}" y="{py(v) + 4:.1f}" text-anchor="end">{v:g}</text>')
     slot = (width - left - right) / max(1, len(groups))
     bar = slot * 0.8 / max(1, len(labels))
@@ -183,7 +184,7 @@ def bar_plot(title, groups, path):
         ly += 6
     out.append(f'<text x="14" y="{(top + height - bottom) / 2}" text-anchor="middle" '
                f'transform="rotate(-90 14 {(top + height - bottom) / 2})">'
-               'time over the to_chars loop\'s</text>')
+               f'{html.escape(ylabel)}</text>')
     out.append("</svg>")
     Path(path).write_text("\n".join(out) + "\n")
 
