@@ -19,7 +19,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from report import bar_plot  # noqa: E402
+from report import bar_plot, write_between  # noqa: E402
 
 BEGIN = "<!-- The figures below are written by bench/measure-concurrent.sh. -->"
 END = "<!-- The figures above are written by bench/measure-concurrent.sh. -->"
@@ -69,14 +69,8 @@ def main():
         bar_plot(f"push+pop pairs per second, {title}", groups, docs / plot,
                  ylabel="millions of pairs a second", reference=None)
         pictures.append(f"![push+pop pairs per second, {title}]({plot})")
-    page = docs / "performance.md"
-    text = page.read_text()
-    if BEGIN not in text or END not in text:
-        sys.exit(f"{page} has not the marks of bench/measure-concurrent.sh")
-    head, rest = text.split(BEGIN, 1)
-    tail = rest.split(END, 1)[1]
     body = f"On {machine}, taskset -c {cores}.\n\n" + "\n\n".join(pictures) + "\n" + tables
-    page.write_text(f"{head}{BEGIN}\n\n{body}\n{END}{tail}")
+    write_between(docs / "performance.md", BEGIN, END, body)
 
 
 if __name__ == "__main__":

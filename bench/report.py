@@ -375,6 +375,16 @@ def report(runs, lscpu_text, docs):
     return "\n".join(lines) + "\n"
 
 
+def write_between(page, begin, end, text):
+    """Puts `text` in place of what stands between the marks in `page`."""
+    old = page.read_text()
+    if begin not in old or end not in old:
+        sys.exit(f"{page} has not the marks {begin} and {end}")
+    head, rest = old.split(begin, 1)
+    tail = rest.split(end, 1)[1]
+    page.write_text(f"{head}{begin}\n\n{text}\n{end}{tail}")
+
+
 def main():
     args = sys.argv[1:]
     lscpu, docs = None, None
@@ -391,13 +401,7 @@ def main():
     if docs is None:
         sys.stdout.write(text)
         return
-    page = docs / "performance.md"
-    old = page.read_text()
-    if BEGIN not in old or END not in old:
-        sys.exit(f"{page} has not the report's marks")
-    head, rest = old.split(BEGIN, 1)
-    tail = rest.split(END, 1)[1]
-    page.write_text(f"{head}{BEGIN}\n\n{text}\n{END}{tail}")
+    write_between(docs / "performance.md", BEGIN, END, text)
 
 
 if __name__ == "__main__":

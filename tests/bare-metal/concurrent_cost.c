@@ -56,6 +56,8 @@ static uint32_t emptyLoop(void) {
   return counted();
 }
 
+/* The two loops call their functions directly, as a program does: no
+ * pointer between them and the call, so that nothing else is counted. */
 static uint32_t plainPairs(void) {
   int32_t value = 1;
   int32_t i;
