@@ -107,6 +107,8 @@ struct Taken {
   int32_t value;
 };
 
+// By value on purpose (cppcheck would take a reference): see above.
+// cppcheck-suppress passedByValue
 __attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
                                                        bool withValue) {
   Backoff backoff;
@@ -122,6 +124,7 @@ __attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
   }
 }
 
+// cppcheck-suppress passedByValue
 __attribute__((noinline)) inline void linkContended(List list, uint64_t seen,
                                                     uint32_t index) {
   Backoff backoff;
