@@ -48,6 +48,18 @@ interrupt_test cortex-m0 "$microbit" "$boards/m0-test" "$m0_build/libboundedstac
 run_on microbit "$boards/m0-test"
 echo "Cortex-M0 (micro:bit): the shared stack between SysTick and the main loop, nothing lost"
 
+# The algorithm's objects, from the folder $1 that holds concurrent/ (src,
+# or a copy of it, whose headers come first), built for the processor $2
+# with the optimisation $3 into $4.
+concurrent_objects() {
+  local sources=$1 cpu=$2 level=$3 objects=$4 source
+  for source in concurrent_stack c_face; do
+    arm-none-eabi-g++ -mcpu="$cpu" -mthumb "$level" -std=c++17 -fno-exceptions -ffunction-sections \
+      -fdata-sections -I"$sources" -Iinclude -Isrc -DBOUNDEDSTACK_STATIC \
+      -c "$sources/concurrent/$source.cpp" -o "$objects/$source.o"
+  done
+}
+
 # The algorithm's sources, from a copy of src/concurrent/ in which `sed`
 # changed `file`, built for the processor $1 into objects in $4.
 planted_objects() {
@@ -59,11 +71,7 @@ planted_objects() {
     echo "could not plant the fault in $file: $edit" >&2
     exit 1
   fi
-  for source in concurrent_stack c_face; do
-    arm-none-eabi-g++ -mcpu="$cpu" -mthumb -O2 -std=c++17 -fno-exceptions -ffunction-sections \
-      -fdata-sections -I"$copy" -Iinclude -Isrc -DBOUNDEDSTACK_STATIC \
-      -c "$copy/concurrent/$source.cpp" -o "$objects/$source.o"
-  done
+  concurrent_objects "$copy" "$cpu" -O2 "$objects"
 }
 
 planted_run() {
@@ -135,11 +143,7 @@ check_cost instructions "$m3_build/libboundedstack.a"
 check_cost bytes "$m3_build/libboundedstack.a"
 
 slow=$(scratch)
-for source in concurrent_stack c_face; do
-  arm-none-eabi-g++ -mcpu=cortex-m3 -mthumb -O0 -std=c++17 -fno-exceptions -ffunction-sections \
-    -fdata-sections -Isrc -Iinclude -I"$m3_build/include" -DBOUNDEDSTACK_STATIC \
-    -c "src/concurrent/$source.cpp" -o "$slow/$source.o"
-done
+concurrent_objects src cortex-m3 -O0 "$slow"
 for limit in instructions bytes; do
   expect_failure "the shared stack built with -O0, against its $limit" \
     check_cost "$limit" "$slow/c_face.o" "$slow/concurrent_stack.o" "$m3_build/libboundedstack.a"
