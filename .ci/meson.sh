@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 #
 # The Meson build: `meson test` passes with both kinds built, under
-# werror, with each choice of refusals, the suites against the shared library (the static one is what
-# the Meson consumer's step takes); and it builds the library the
+# werror, with each choice of refusals, the suites against the shared
+# library (the static one is what the Meson consumer's step takes); and it
+# builds the library the
 # CMake build does: the same version, the same SONAME, the same exported
 # names under the same symbol version, and nothing abidiff can tell apart;
 # its static objects are built as static (every symbol hidden, as in the
