@@ -219,8 +219,7 @@ int main(int argc, char** argv) {
   std::printf(
       "push+pop pairs per second (millions), median of %d runs of %d ms, "
       "capacity %d half full; in brackets the median of the slowest thread's "
-      "share of the "
-      "mean\n",
+      "share of the mean\n",
       runs, static_cast<int>(length.count()), kCapacity);
   for (const bool withWork : {false, true}) {
     std::printf("\n%s\n",

@@ -99,15 +99,18 @@ inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
 
 // The attempts after the first was lost, each after a wait (backoff.h):
 // out of line, so that a call that meets no other pays for none of it. The
-// list comes by value and the slot taken goes back in the return value,
-// so that the first attempt keeps them in registers.
+// slot taken goes back in the return value, so that the caller's index
+// need not live in memory. The list comes by value: its fields passed one
+// by one made clang's first attempt so short that two threads could take
+// turns at the head without ever losing a race, and so without waiting,
+// at a tenth of one thread's rate.
 struct Taken {
   bool done;
   uint32_t index;
   int32_t value;
 };
 
-// By value on purpose (cppcheck would take a reference): see above.
+// By value, as said above, where cppcheck would take a reference.
 // cppcheck-suppress passedByValue
 __attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
                                                        bool withValue) {
