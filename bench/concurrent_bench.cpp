@@ -6,11 +6,12 @@
 // around a std::vector. Each side holds up to 1024 values and starts half
 // full; each thread, pinned to a processor of its own, pushes and pops in
 // pairs for a while, with nothing or a little work between the two, and
-// counts its pairs. It prints, for 1, 2, 4 and 7 threads, the median of
-// its runs of each side's pairs per second, and the median of the slowest
-// thread's share (its pairs over the mean of all threads'), then the
-// ratios of the shared stack to the others. Every figure comes from the same
-// run.
+// counts its pairs. It prints first one thread's floor, the pairs a second
+// of four atomic read-modify-writes and nothing else, as many as each side
+// makes a pair; then, for 1, 2, 4 and 7 threads, the median of its runs of
+// each side's pairs per second, and the median of the slowest thread's
+// share (its pairs over the mean of all threads'), then the ratios of the
+// shared stack to the others. Every figure comes from the same run.
 //
 //   concurrent-bench [runs] [milliseconds a run]
 
@@ -186,6 +187,44 @@ Result runOnce(int threads, bool withWork, std::chrono::milliseconds length) {
   return Result{static_cast<double>(total) / took.count(), slowest / mean};
 }
 
+// One thread's floor for a pair where each operation makes two atomic
+// read-modify-writes, as the shared stack, boost's stack and the mutex all
+// do: four compare-and-swaps in a row on two words in lines of their own,
+// as a pair's four on two heads, and nothing else. The median of the runs'
+// pairs per second.
+double floorPairsPerSecond(int runs, std::chrono::milliseconds length) {
+  struct alignas(64) Word {
+    std::atomic<std::uint64_t> bits{0};
+  };
+  static Word words[2];
+  const auto swap = [](Word& word) {
+    std::uint64_t seen = word.bits.load(std::memory_order_relaxed);
+    while (!word.bits.compare_exchange_weak(
+        seen, seen + 1, std::memory_order_acq_rel, std::memory_order_relaxed)) {
+    }
+  };
+  std::vector<double> rates;
+  for (int run = 0; run < runs; ++run) {
+    std::uint64_t pairs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + length;
+    while (std::chrono::steady_clock::now() < end) {
+      for (int i = 0; i < 1024; ++i) {
+        swap(words[0]);
+        swap(words[1]);
+        swap(words[1]);
+        swap(words[0]);
+      }
+      pairs += 1024;
+    }
+    const std::chrono::duration<double> took =
+        std::chrono::steady_clock::now() - start;
+    rates.push_back(static_cast<double>(pairs) / took.count());
+  }
+  std::sort(rates.begin(), rates.end());
+  return rates[rates.size() / 2];
+}
+
 // The median of the runs' pairs per second, and apart from it the median
 // of their slowest shares: each run's share is its own luck of the draw,
 // and the run of the median rate is no likelier than another to show it.
@@ -215,6 +254,16 @@ int main(int argc, char** argv) {
     std::fputs("usage: concurrent-bench [runs] [milliseconds a run]\n", stderr);
     return 2;
   }
+  // On a thread of its own, which it may pin as the others are pinned.
+  double floorRate = 0;
+  std::thread([&] {
+    pinTo(0);
+    floorRate = floorPairsPerSecond(runs, length);
+  }).join();
+  std::printf(
+      "one thread's floor, four compare-and-swaps a pair and nothing else: "
+      "%.1f M pairs per second\n\n",
+      floorRate / 1e6);
   const int counts[] = {1, 2, 4, 7};
   std::printf(
       "push+pop pairs per second (millions), median of %d runs of %d ms, "
