@@ -97,13 +97,19 @@ inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
              : Attempt::kLost;
 }
 
-// The attempts after the first was lost, each after a wait (backoff.h):
-// out of line, so that a call that meets no other pays for none of it. The
-// slot taken goes back in the return value, so that the caller's index
-// need not live in memory. The list comes by value: its fields passed one
-// by one made clang's first attempt so short that two threads could take
-// turns at the head without ever losing a race, and so without waiting,
-// at a tenth of one thread's rate.
+// The attempts after the first was lost, each after a wait (backoff.h): out of
+// line, so that a call that meets no other pays for none of it. Each attempt
+// swaps against the head as the lost one before it found it, before the wait,
+// so a loser wins only where nobody changed the head while it waited: the
+// head's cache line stays with one core while the others wait, at the price of
+// the slowest thread's share. Read afresh after each wait, the head went round
+// fairly (the slowest thread made 0.8 of the mean), but seven threads made 6 to
+// 11 M pairs a second on the benchmark's machine, where these make 39 M. The
+// slot taken goes back in the return value, so that the caller's index need not
+// live in memory. The list comes by value: its fields passed one by one made
+// clang's first attempt so short that two threads could take turns at the head
+// without ever losing a race, and so without waiting, at a tenth of one
+// thread's rate.
 struct Taken {
   bool done;
   uint32_t index;
