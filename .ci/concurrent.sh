@@ -13,7 +13,9 @@
 #   id's record, which ThreadSanitizer reports. Without it nothing here
 #   shows this fault: x86-64 keeps loads in order whatever the program
 #   asks, and qemu-user runs the weaker processors on this one's order;
-# - no synchronization again, in the linearizability check.
+# - no synchronization again, in the linearizability check;
+# - the waits after a lost race seeded from the frame alone, which left one
+#   thread behind for a whole run: the seed's suite.
 # A peek that does not read the head again after the value is not among
 # them: it answers wrong only when a push stops between writing its value
 # and linking it while another call pops, which four threads of three
@@ -69,3 +71,18 @@ planted "no synchronization, in recorded histories" '*Linearizability*' tagged_l
 planted_compiler=(clang++ -fsanitize=thread)
 planted "a relaxed read of the head where a pop must acquire" '*IdPoolTest*' tagged_lists.h \
   's|kTakeOrder = __ATOMIC_ACQUIRE;|kTakeOrder = __ATOMIC_RELAXED;|'
+
+# The seed's suite against a copy of backoff.h whose seed is the frame's
+# address alone: the same waits for every call of a thread, and seeds of
+# threads that differ only high up.
+seed_copy=$(scratch)
+cp -r src/concurrent "$seed_copy/"
+sed -i 's|^inline uint32_t backoffSeed(uintptr_t frame, uint32_t salt) {$|&\n  return static_cast<uint32_t>(frame >> 4) \| 1 \| (salt \& 0);|' \
+  "$seed_copy/concurrent/backoff.h"
+if cmp -s src/concurrent/backoff.h "$seed_copy/concurrent/backoff.h"; then
+  echo "could not plant the frame-only seed in backoff.h" >&2
+  exit 1
+fi
+g++ -std=c++17 -O2 -I"$seed_copy" -Iinclude tests/concurrent/backoff_test.cpp \
+  -lgtest_main -lgtest -pthread -o "$seed_copy/suite"
+expect_failure "waits seeded from the frame alone" "$seed_copy/suite" --gtest_brief=1

@@ -7,8 +7,9 @@
 // most lose again, and the head's cache line moves between cores more than
 // the operations do: at 7 threads the stack ran 20 times slower. The
 // randomness keeps the losers from coming back together; each call seeds
-// its own from where its frame is, so that threads differ and nothing is
-// shared. Not part of the library's interface.
+// its own from where its frame is, so that threads differ, and from the
+// head it lost at, so that a thread's calls differ too. Nothing is shared.
+// Not part of the library's interface.
 
 #ifndef BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
 #define BOUNDEDSTACK_SRC_CONCURRENT_BACKOFF_H_
@@ -62,11 +63,31 @@ inline bool severalProcessors() {
 #endif
 }
 
+// The first state of a wait's random numbers, from the address of the
+// caller's frame and a `salt` that changes from one call to the next (the
+// tag of the head it lost at); never zero, which xorshift would keep.
+//
+// Seeded from the frame alone, each call of a thread drew the same waits
+// as its last, and a thread whose waits fell badly against the others'
+// stayed behind for good: at seven threads the slowest made 0.01 to 0.44
+// of the mean; seeded from both, 0.6 to 0.9, at the same rate. Both are
+// mixed so that every bit of either moves the low bits, the ones a wait
+// draws: two threads' frames differ only high up, their stacks being
+// megabytes apart, and calls that lost the same race have the same salt.
+inline uint32_t backoffSeed(uintptr_t frame, uint32_t salt) {
+  uint32_t mixed = static_cast<uint32_t>(frame >> 4) ^ (salt * 0x9e3779b1U);
+  mixed ^= mixed >> 16;
+  mixed *= 0x85ebca6bU;
+  mixed ^= mixed >> 13;
+  mixed *= 0xc2b2ae35U;
+  mixed ^= mixed >> 16;
+  return mixed | 1;
+}
+
 class Backoff {
  public:
-  Backoff()
-      : state_(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this) >> 4) |
-               1) {}
+  explicit Backoff(uint32_t salt)
+      : state_(backoffSeed(reinterpret_cast<uintptr_t>(this), salt)) {}
 
   // Waits between 1 and the current limit of pauses, then doubles it;
   // waits not at all with one processor.
@@ -93,8 +114,7 @@ class Backoff {
   // 22 microseconds on the benchmark's machine, where a pause takes 22 ns
   // (on Intel's since Skylake about twice as long). With 8 and 256, seven
   // threads pushing and popping with no work between made half as many
-  // pairs as one thread; with these, nine tenths as many, though how much
-  // of it the slowest thread gets varies more from run to run.
+  // pairs as one thread; with these, nine tenths as many.
   static constexpr uint32_t kFirst = 64;
   static constexpr uint32_t kLongest = 1024;
 

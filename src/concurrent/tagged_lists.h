@@ -101,15 +101,14 @@ inline Attempt tryLink(const List& list, uint64_t* seen, uint32_t index) {
 // line, so that a call that meets no other pays for none of it. Each attempt
 // swaps against the head as the lost one before it found it, before the wait,
 // so a loser wins only where nobody changed the head while it waited: the
-// head's cache line stays with one core while the others wait, at the price of
-// the slowest thread's share. Read afresh after each wait, the head went round
-// fairly (the slowest thread made 0.8 of the mean), but seven threads made 6 to
-// 11 M pairs a second on the benchmark's machine, where these make 39 M. The
-// slot taken goes back in the return value, so that the caller's index need not
-// live in memory. The list comes by value: its fields passed one by one made
-// clang's first attempt so short that two threads could take turns at the head
-// without ever losing a race, and so without waiting, at a tenth of one
-// thread's rate.
+// head's cache line stays with one core while the others wait, and the waits'
+// random lengths decide whose turn is next. Read afresh after each wait, the
+// head went round more often, and seven threads made 6 to 11 M pairs a second
+// on the benchmark's machine, where these make 39 M. The slot taken goes back
+// in the return value, so that the caller's index need not live in memory. The
+// list comes by value: its fields passed one by one made clang's first attempt
+// so short that two threads could take turns at the head without ever losing a
+// race, and so without waiting, at a tenth of one thread's rate.
 struct Taken {
   bool done;
   uint32_t index;
@@ -120,7 +119,7 @@ struct Taken {
 // cppcheck-suppress passedByValue
 __attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
                                                        bool withValue) {
-  Backoff backoff;
+  Backoff backoff(static_cast<uint32_t>(seen >> 32));
   Taken taken{false, 0, 0};
   for (;;) {
     backoff.wait();
@@ -136,7 +135,7 @@ __attribute__((noinline)) inline Taken unlinkContended(List list, uint64_t seen,
 // cppcheck-suppress passedByValue
 __attribute__((noinline)) inline void linkContended(List list, uint64_t seen,
                                                     uint32_t index) {
-  Backoff backoff;
+  Backoff backoff(static_cast<uint32_t>(seen >> 32));
   do {
     backoff.wait();
   } while (tryLink(list, &seen, index) == Attempt::kLost);
