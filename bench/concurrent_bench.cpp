@@ -187,6 +187,13 @@ Result runOnce(int threads, bool withWork, std::chrono::milliseconds length) {
   return Result{static_cast<double>(total) / took.count(), slowest / mean};
 }
 
+// The median of some runs' figures (the upper of the middle two for an
+// even count).
+double middle(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  return figures[figures.size() / 2];
+}
+
 // One thread's floor for a pair where each operation makes two atomic
 // read-modify-writes, as the shared stack, boost's stack and the mutex all
 // do: four compare-and-swaps in a row on two words in lines of their own,
@@ -221,8 +228,7 @@ double floorPairsPerSecond(int runs, std::chrono::milliseconds length) {
         std::chrono::steady_clock::now() - start;
     rates.push_back(static_cast<double>(pairs) / took.count());
   }
-  std::sort(rates.begin(), rates.end());
-  return rates[rates.size() / 2];
+  return middle(rates);
 }
 
 // The median of the runs' pairs per second, and apart from it the median
@@ -238,9 +244,7 @@ Result median(int threads, bool withWork, int runs,
     rates.push_back(result.pairsPerSecond);
     shares.push_back(result.slowestShare);
   }
-  std::sort(rates.begin(), rates.end());
-  std::sort(shares.begin(), shares.end());
-  return Result{rates[rates.size() / 2], shares[shares.size() / 2]};
+  return Result{middle(rates), middle(shares)};
 }
 
 }  // namespace
