@@ -100,6 +100,21 @@ check_exports_only() {
   echo "$(basename "$1") exports ${*:2} only"
 }
 
+# A copy of the tracked files, with the file $1 changed by the sed script
+# $2, for a planted fault: prints its folder, and fails where the script
+# changed nothing.
+planted_copy() {
+  local copy
+  copy=$(scratch)
+  git ls-files -z | xargs -0 cp --parents -t "$copy"
+  sed -i "$2" "$copy/$1"
+  if cmp -s "$1" "$copy/$1"; then
+    echo "cannot plant the fault in $1" >&2
+    return 1
+  fi
+  echo "$copy"
+}
+
 # Runs a check, `$2...`, on a planted fault, `$1`, and fails unless the
 # check fails: a gate that cannot fail is no gate. The check runs in a
 # subshell of its own with errexit on (inside an `if` it would be off).

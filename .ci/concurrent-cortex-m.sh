@@ -60,18 +60,12 @@ concurrent_objects() {
   done
 }
 
-# The algorithm's sources, from a copy of src/concurrent/ in which `sed`
-# changed `file`, built for the processor $1 into objects in $4.
+# The algorithm's sources, from planted_copy's tree with src/concurrent/$2
+# changed by the edit $3, built for the processor $1 into objects in $4.
 planted_objects() {
-  local cpu=$1 file=$2 edit=$3 objects=$4 copy
-  copy=$(scratch)
-  cp -r src/concurrent "$copy/"
-  sed -i "$edit" "$copy/concurrent/$file"
-  if cmp -s "src/concurrent/$file" "$copy/concurrent/$file"; then
-    echo "could not plant the fault in $file: $edit" >&2
-    exit 1
-  fi
-  concurrent_objects "$copy" "$cpu" -O2 "$objects"
+  local cpu=$1 objects=$4 copy
+  copy=$(planted_copy "src/concurrent/$2" "$3")
+  concurrent_objects "$copy/src" "$cpu" -O2 "$objects"
 }
 
 planted_run() {

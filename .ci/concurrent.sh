@@ -30,27 +30,14 @@ cmake --build build-tsan --target boundedstack-concurrent-tests boundedstack-con
   boundedstack-concurrent-c-test
 suite ctest --test-dir build-tsan -R "$concurrent_suites" --output-on-failure --no-tests=error
 
-# Prints the folder of a copy of src/concurrent/ in which `sed` changed
-# `file` ($1) with the edit $2; fails where the edit changed nothing.
-planted_copy() {
-  local file=$1 edit=$2 copy
-  copy=$(scratch)
-  cp -r src/concurrent "$copy/"
-  sed -i "$edit" "$copy/concurrent/$file"
-  if cmp -s "src/concurrent/$file" "$copy/concurrent/$file"; then
-    echo "could not plant the fault in $file: $edit" >&2
-    exit 1
-  fi
-  echo "$copy"
-}
-
-# Builds the threaded suites against planted_copy's copy, with the
-# compiler and flags given, into $3.
+# Builds the threaded suites against planted_copy's tree, in which `sed`
+# changed src/concurrent/$1 with $2, with the compiler and flags given,
+# into $3.
 planted_build() {
   local binary=$3 copy
-  copy=$(planted_copy "$1" "$2")
-  "${@:4}" -std=c++17 -O2 -g -I"$copy" -Iinclude -Isrc -DBOUNDEDSTACK_STATIC \
-    "$copy/concurrent/concurrent_stack.cpp" src/stack/heap.cpp \
+  copy=$(planted_copy "src/concurrent/$1" "$2")
+  "${@:4}" -std=c++17 -O2 -g -I"$copy/src" -Iinclude -Isrc -DBOUNDEDSTACK_STATIC \
+    "$copy/src/concurrent/concurrent_stack.cpp" src/stack/heap.cpp \
     tests/concurrent/stress_test.cpp tests/concurrent/linearizability_test.cpp \
     -lgtest_main -lgtest -pthread -o "$binary"
 }
@@ -83,8 +70,8 @@ planted "a relaxed read of the head where a pop must acquire" '*IdPoolTest*' tag
 # The seed's suite against a copy of backoff.h whose seed is the frame's
 # address alone: the same waits for every call of a thread, and seeds of
 # threads that differ only high up.
-seed_copy=$(planted_copy backoff.h \
+seed_copy=$(planted_copy src/concurrent/backoff.h \
   's|^inline uint32_t backoffSeed(uintptr_t frame, uint32_t salt) {$|&\n  return static_cast<uint32_t>(frame >> 4) \| 1 \| (salt \& 0);|')
-g++ -std=c++17 -O2 -I"$seed_copy" -Iinclude tests/concurrent/backoff_test.cpp \
+g++ -std=c++17 -O2 -I"$seed_copy/src" -Iinclude tests/concurrent/backoff_test.cpp \
   -lgtest_main -lgtest -pthread -o "$seed_copy/suite"
 expect_failure "waits seeded from the frame alone" "$seed_copy/suite" --gtest_brief=1

@@ -16,18 +16,6 @@ needs build "$readme_step"
 
 scripts/check-docs build
 
-# A copy of the tracked files, with the file $1 changed by the sed script $2.
-planted_copy() {
-  local copy
-  copy=$(scratch)
-  git ls-files -z | xargs -0 cp --parents -t "$copy"
-  sed -i "$2" "$copy/$1"
-  if cmp -s "$1" "$copy/$1"; then
-    echo "cannot plant the fault in $1" >&2
-    return 1
-  fi
-  echo "$copy"
-}
 # The first line of the first output shown in docs/api.md, changed.
 copy=$(planted_copy docs/api.md '/^```text$/{n;s/$/ and more/;:a;n;ba}')
 expect_failure "an example whose output differs" "$copy/scripts/check-docs" "$PWD/build"
